@@ -22,6 +22,7 @@
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/ForcesWar.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/layout/LayoutCheck.h"
@@ -640,6 +641,39 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
   player.waitFor("Right.gb");
   pushState(4);
   player.waitUntilGone("Right.gb", std::chrono::seconds(90));
+}
+
+/// The chain tracker's card at the screen's right edge would stand over the chart's fleets and the headcounts: it
+/// leaves as the battle view opens, keeps away while the round sails, and stands in the town again once the view is
+/// closed.
+TEST_P(FactionWarJourney, TheChainTrackersCardKeepsAwayFromTheBattleUntilTheTown) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) restart();
+    server.prepare([](Player& peer) {
+      peer.state<sandbox::Tasks>().putTheChainUnderWay();
+      peer.state<sandbox::FactionWar>().signedUp = true;
+    });
+    enterInState(3, screen);
+    player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+    bool seen = false;
+    const auto watch = [&] {
+      seen = seen || player.seesText("强化一次武器");
+      return false;
+    };
+    openEntry();
+    player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+    player.click("BaoMing.getBonusBtn");
+    player.waitUntil(
+        "the round's end", [&] { return watch() || player.sees("InfluenceStar.close"); }, std::chrono::seconds(60));
+    EXPECT_FALSE(seen) << "the card over the battle";
+    player.click("InfluenceStar.close");
+    player.waitUntilGone("InfluenceStar.close");
+    screenshot(fmt::format("faction-without-the-chain-card-{}x{}", screen.width, screen.height));
+    player.click("Right.gb");
+    player.waitUntil("home again", [&] { return role()->mapID() != 4005 && !player.sees("Right.gb"); });
+    player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/GuildBattle.h"
+#include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -619,6 +620,47 @@ TEST_P(GuildBattleJourney, BadReportsAndShiplessDuelsLeaveTheWindowWorking) {
   EXPECT_EQ(player.textOf("zhanbao.pageBox.spotpage").substr(0, 2), "1/");
   player.click("bossWin.collTime.getOut");
   waitUntilHome();
+}
+
+/// The chain tracker's card at the screen's right edge would stand over the battle's ships: it leaves as the live view
+/// opens, keeps away while the turns play and after a duel's replay, and stands in the town again once the player is
+/// home.
+TEST_P(GuildBattleJourney, TheChainTrackersCardKeepsAwayFromTheBattleUntilTheTown) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    server.prepare([](Player& p) { p.state<sandbox::Tasks>().putTheChainUnderWay(); });
+    logInAtPhase(1, screen);
+    player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+    bool seen = false;
+    const auto watch = [&] {
+      seen = seen || player.seesText("强化一次武器");
+      return false;
+    };
+    enterTheWar();
+    player.waitUntil(
+        "turn 1 played", [&] { return watch() || battle()->m_CurrPlayEndTurn == 1; }, 60s);
+    player.waitUntil("the turn's report", [&] { return watch() || player.sees("zhanbao.inforeport.0.lookInfo"); });
+    EXPECT_FALSE(seen) << "the card over the battle";
+    screenshot(fmt::format("guildbattle-without-the-chain-card-{}x{}", screen.width, screen.height));
+    if (screen.width > 800) {
+      player.click("zhanbao.inforeport.0.lookInfo");
+      player.waitForRequest(10277);
+      leaveTheReplay();
+      player.waitUntil("the battle again", [&] { return watch() || player.sees("bossWin.collTime.getOut"); });
+      for (int frame = 0; frame < 120 && !seen; ++frame) {
+        player.wait(16ms);
+        watch();
+      }
+      EXPECT_FALSE(seen) << "the card over the battle after a replay";
+    }
+    player.click("bossWin.collTime.getOut");
+    waitUntilHome();
+    player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(GuildBattleJourney);

@@ -1592,6 +1592,61 @@ TEST_P(RealClockJourney, TheGuildBattleWaitsForItsLayoutShipsAndTurns) {
   player.waitUntilGone("bossWin.collTime.getOut");
 }
 
+/// The guild battle entered with the chain tracker's card at the screen's edge: with its replies, a replayed duel and
+/// the task lists after it come as they come, the card stays away from the battle in every frame, and the town shows
+/// it again.
+TEST_P(RealClockJourney, TheChainTrackersCardKeepsAwayFromTheGuildBattleUntilTheTown) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+    p.state<sandbox::Character>().guildName = "海狼帮";
+    p.state<sandbox::Events>().guildBattle = 1;
+    p.state<sandbox::Tasks>().putTheChainUnderWay();
+  });
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+  openFromMainBar("guildSp.guild", 700, "the guild home", "joinguild.leftListInfo.nameofguild");
+  waitForTheWindowOf(player.waitFor("joinguild.labenButten.encounterwar"));
+  player.click("joinguild.labenButten.encounterwar");
+  player.waitUntil("the sign-up request", [&] { return server.countReceived(10222) > 0; });
+  player.click("joinguild.encounterWar.listRanking.bigRedBtn");
+  player.waitUntil("the sign-up", [&] { return server.countReceived(10225) == 1; });
+  for (int phase = 0; phase < 2; ++phase) {
+    server.player().announce("guildBattleNext");
+    player.wait(500ms);
+  }
+  player.waitForText("正在进行中");
+  bool seen = false;
+  const auto watch = [&] {
+    seen = seen || player.seesText("强化一次武器");
+    return false;
+  };
+  player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
+  player.waitUntil(
+      "the turn's report", [&] { return watch() || player.sees("zhanbao.inforeport.0.lookInfo"); }, 60s);
+  EXPECT_FALSE(seen) << "the card over the battle";
+  heard->listen(FightNote::PLAYBACK_END);
+  const int asked = server.countReceived(10057);
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("zhanbao.inforeport.0.lookInfo")); },
+                      "the replay", [&] { return server.countReceived(10277) > 0; });
+  player.waitUntil(
+      "the replay's end", [&] { return heard->count(FightNote::PLAYBACK_END) > 0; }, 120s);
+  player.wait(1100ms);
+  player.clickAtUntil(
+      [] {
+        return rt::Point{60, 200};
+      },
+      "the battle again", [&] { return player.sees("bossWin.collTime.getOut"); });
+  player.waitUntil(
+      "the task lists", [&] { return watch() || server.countReceived(10057) > asked; }, 30s);
+  const auto until = std::chrono::steady_clock::now() + 2s;
+  player.waitUntil("a while in the battle", [&] { return watch() || std::chrono::steady_clock::now() > until; });
+  EXPECT_FALSE(seen) << "the card over the battle after a replay";
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
+                      [this] { return !player.sees("bossWin.collTime.getOut"); });
+  player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
+}
+
 TEST_P(RealClockJourney, TheFirstStagesPlotWaitsForItsEffectsAndIsClickedThrough) {
   server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().flags.erase(401); });
   player.logIn(GetParam());

@@ -160,8 +160,9 @@ TEST_F(MissionChain, TheTrackersTipFollowsTheFieldOfALayoutBuiltAgain) {
   EXPECT_NEAR(field->x() - area.x, area.right() - field->x() - field->width(), 1);
 }
 
-// The card would cover the figures of the arena, the chart's compass and the events' scenes at the screen's edge: a
-// chain that comes while the main screen stands on one of them leaves it away, and the town and a stage show it.
+// The card would cover the figures of the arena, the chart's compass, the events' scenes and the wars' battles at the
+// screen's edge: a chain that comes while the main screen stands on one of them leaves it away, and the town and a
+// stage show it.
 TEST_F(MissionChain, TheTrackerStaysAwayFromTheScreensItWouldCover) {
   const auto tracker = rt::make<WarcraftSmallWin>();
   root->addChild(tracker);
@@ -182,6 +183,7 @@ TEST_F(MissionChain, TheTrackerStaysAwayFromTheScreensItWouldCover) {
       {MenuType::kArena, "the arena", false},
       {MenuType::kWorldMap, "the chart", false},
       {MenuType::kIdleFighting, "the idle fights", false},
+      {MenuType::kFactionWarFight, "a war's battle", false},
       {timedevent::EventScreen::kBoss, "the world boss's scene", false},
       {timedevent::EventScreen::kFight, "an event's fight", false},
   };

@@ -14,17 +14,16 @@ namespace kesra::forceswar {
 
 ForcesWarFightMediator::ForcesWarFightMediator(const rt::Ref<ForcesWarFightWin>& window)
     : ForcesMediator(NAME, MainType::FORCES_WAR_FIGHT, window), view_(window) {
-  listen(fight::FightNote::FORCES_WAR_END, {this, [this](const rt::Notification&) {
-                                              Core::msg().sendAndListener(
-                                                  M10342::create(), M20342::kId,
-                                                  {this, [this](const rt::Ref<MessageVO>& received) {
-                                                     if (wire::reply<M20342>(received).state == forces::kFighting) {
-                                                       view_->setVisible(true);
-                                                     } else {
-                                                       SceneUtils::goHome();
-                                                     }
-                                                   }});
-                                            }});
+  listen(fight::FightNote::FORCES_WAR_END,
+         {this, [this](const rt::Notification&) {
+            Core::msg().sendAndListener(M10342::create(), M20342::kId, {this, &ForcesWarFightMediator::onReplayEnd});
+          }});
+}
+
+void ForcesWarFightMediator::onReplayEnd(const rt::Ref<MessageVO>& state) {
+  if (wire::reply<M20342>(state).state == forces::kFighting) return view_->setVisible(true);
+  // The chain tracker's card, kept away from the battle, stands in the town again.
+  SceneUtils::goHome({this, [] { rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL); }});
 }
 
 ForcesWarStakeMediator::ForcesWarStakeMediator(const rt::Ref<ForcesWarStakeWin>& window)

@@ -20,6 +20,9 @@ class ForcesWarFightMediator : public ForcesMediator {
   explicit ForcesWarFightMediator(const rt::Ref<ForcesWarFightWin>& window);
 
  private:
+  /// A recorded battle's replay is over: back to the battle while the war fights, else home.
+  void onReplayEnd(const rt::Ref<MessageVO>& state);
+
   rt::Ref<ForcesWarFightWin> view_;
 };
 

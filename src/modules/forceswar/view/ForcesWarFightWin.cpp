@@ -62,6 +62,8 @@ void ForcesWarFightWin::entered() {
   if (const auto shown = SceneUtils::gameScene()) shown->layerVisible(false, "role");
   if (const auto walker = SceneUtils::sceneRole()) walker->stopOSD();
   MenuManageVO::sendMenuManage(kMenuLayout);
+  // The chain tracker's card would stand at the screen's edge beside the headcounts; it keeps away until the town.
+  rt::sendNotification(MainType::HIDE, {}, MainType::WARCRAFT_SMALL);
   resetFightInfo();
 }
 
@@ -144,6 +146,7 @@ void ForcesWarFightWin::close() {
   setVisible(false);
   SceneUtils::goHome({this, [] {
                         if (const auto shown = SceneUtils::gameScene()) shown->layerVisible(true, "role");
+                        rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
                       }});
   rt::sendNotification(MainType::HIDE, {}, MainType::FORCES_WAR_INFO);
   rt::sendNotification(MainType::HIDE, {}, MainType::FORCES_WAR_STAR);

@@ -34,13 +34,13 @@ void balanceLines(TextField& field, const rt::Rect& area) {
 }
 
 /// The main screen stands on a screen that the card would cover at its edge: one of the timed events' own screens
-/// (their scene, or one of their fights), the arena, whose figures it would stand over, or the sea chart, whose compass
-/// it would stand over, with the idle fights opened from it.
+/// (their scene, or one of their fights), the arena, whose figures it would stand over, the sea chart, whose compass
+/// it would stand over, with the idle fights opened from it, or the battle of the guilds' or of the factions' war.
 bool onAScreenWithoutTheCard() {
   using namespace timedevent::EventScreen;
   const int screen = MainMenuManage::getInstance()->mode();
   return screen == kBoss || screen == kSiege || screen == kIsland || screen == kFight || screen == MenuType::kArena ||
-         screen == MenuType::kWorldMap || screen == MenuType::kIdleFighting;
+         screen == MenuType::kWorldMap || screen == MenuType::kIdleFighting || screen == MenuType::kFactionWarFight;
 }
 
 }  // namespace
@@ -79,8 +79,8 @@ void WarcraftSmallWin::showModel(const task::TaskList& list) {
     balanceLines(*tip, tipArea_);
   }
   // These screens hide the card as they open, and the task lists that come while they show (after an event's fight,
-  // an arena's challenge or the idle fights) bring the chain back: the card keeps away until the screen is left, and
-  // each of them shows it again on leaving.
+  // an arena's challenge, the idle fights or a war's replayed duel) bring the chain back: the card keeps away until
+  // the screen is left, and each of them shows it again on leaving.
   setVisible(!onAScreenWithoutTheCard());
 }
 

@@ -92,6 +92,8 @@ class OpenUnionBattleWndNotification : public BasicNotification {
     rt::sendNotification(MainType::HIDE, {}, MainType::UNION);
     actors(false);
     menuManage(kBattleScreen);
+    // The chain tracker's card would stand over the ships at the screen's edge; it keeps away until the town.
+    rt::sendNotification(MainType::HIDE, {}, MainType::WARCRAFT_SMALL);
   }
 };
 
@@ -103,6 +105,7 @@ class CloseUnionBattleWndNotification : public BasicNotification {
     if (state()->m_bLookingForReport) return;
     actors(true);
     menuManage(kAllScreens);
+    rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
     rt::sendNotification(SceneEventType::RETURN_CITY);
   }
 };
