@@ -1050,7 +1050,10 @@ TEST_P(ArenaJourney, ACaptainsPartnerListShowsHisCardsCaptainAndTheCrewHeFields)
     player.click("lookRec");
     player.waitForText("1/2");
     clickRun("plName", "海蛇");
-    player.click(player.waitFor("playbox.lookinfo"));
+    const auto lookAtPartners = player.waitFor("playbox.lookinfo");
+    player.wait(300ms);
+    screenshot("arena-captains-menu-" + at);
+    player.click(lookAtPartners);
     player.waitFor("otherPLBG.close");
     const auto sailor = sandbox::ladderSailor(8009);
     ASSERT_TRUE(sailor);
