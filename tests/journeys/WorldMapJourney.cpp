@@ -72,7 +72,7 @@ constexpr int kFourthBeachStage = 200104;
 /// The story flags that the plots of the island's fifth stage and those after it set.
 constexpr int kFifthBeachStagesFlag = 464, kLastBeachStagesFlag = 468;
 constexpr int kSecondReefStage = 200202;
-constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
+constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251, kHeartOfFire = 200451;
 
 /// Keeps what the world map tells the modules that come after it.
 class WorldMapJourney : public BothBuildsJourney {
@@ -916,6 +916,51 @@ TEST_P(WorldMapJourney, AfterAnInstancesWaveThePortalStandsBetweenTheCaptainAndT
     EXPECT_GE(portal.x, captain.right()) << "the portal under the captain: " << where;
     EXPECT_LE(portal.right(), screen.width) << where;
   }
+}
+
+/// An instance is played through in one visit: after each won fight the go arrow leads on, into the wave's next
+/// group or onto the portal to the next wave, until the last monster falls and the clear shows, on every screen.
+TEST_P(WorldMapJourney, AnInstanceOfThreeMonstersIsPlayedThroughInOneVisit) {
+  struct Run {
+    int mapID, stageID;
+    const char* name;
+  };
+  // Two groups and then one, and three waves of one group each.
+  constexpr Run kRuns[] = {{kSkullReef, kGhostDock, "亡灵船坞"}, {kVolcano, kHeartOfFire, "熔火之心"}};
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    for (bool again = false; const Run& run : kRuns) {
+      SCOPED_TRACE(run.name);
+      if (std::exchange(again, true)) restart();
+      server.prepare([run](sandbox::Player& visitor) {
+        visitor.state<Voyage>().runs[run.mapID] = {.stageId = run.stageID, .beaten = 0};
+      });
+      const auto ends = rt::make<Overheard>();  // one for each app
+      ends->listen(fight::FightNote::PLAYBACK_END);
+      openChart(screen);
+      sailTo(run.mapID);
+      player.click("transcriptFB");
+      player.click("enter_repeat");
+      waitForStage();
+      ASSERT_EQ(StageUtils::stageID(), run.stageID);
+      const auto entries = server.countReceived(kFightRequest);
+      fightNextOfThisApp(ends, screen);
+      for (int monster = 2; monster <= 3; ++monster) {
+        SCOPED_TRACE(fmt::format("monster {}", monster));
+        const std::size_t fights = ends->count(fight::FightNote::PLAYBACK_END);
+        followTheArrowIntoTheNextGroup(
+            fmt::format("instance-through-{}-{}-{}x{}", run.stageID, monster, screen.width, screen.height));
+        ASSERT_TRUE(SceneUtils::gameSceneInstance()->isFightState);
+        player.waitUntil(
+            "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > fights; }, 60s);
+        player.wait(3s);
+        player.clickAt({screen.width / 2.0, screen.height * 0.3});
+        player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+      }
+      EXPECT_EQ(server.countReceived(kFightRequest), entries + 3);
+      EXPECT_EQ(StageUtils::stageID(), run.stageID) << "the instance was left on the way";
+      player.waitFor("stageclear.box", 30s);
+    }
+  });
 }
 
 /// The stage that a task sends the player to is listed under the name of the task's link, and on it the player meets
