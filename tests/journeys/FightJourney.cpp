@@ -428,6 +428,26 @@ TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   }
 }
 
+TEST_P(FightJourney, AShipsTipLeavesWhenTheResultComesOverIt) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds show a ship's tip only under a finger";
+  enterTown();
+  startArenaFight();
+  rt::sendNotification(MainType::START_FIGHT_PVP, 4);
+  player.wait(2s);
+  const auto ship = player.waitFor("simulationDefenGraph");
+  const rt::Rect box = ship->globalBounds();
+  // The ships answer the pointer only above y 300 and beside the middle of the field.
+  const rt::Point over{box.x + box.width * 3 / 4, std::min(box.y + box.height / 2, (box.y + 300) / 2)};
+  rt::stage()->pointerMove(over);
+  player.waitForText("转");
+
+  waitToHear(FightNote::PLAYBACK_END);
+  player.wait(1s);
+  screenshot("fight-won-ship-tip");
+  EXPECT_FALSE(player.seesText("转")) << "the ship's tip stands over the result";
+  leaveResult();
+}
+
 TEST_P(FightJourney, ASkipAtAnyMomentEndsOnceWithTheFinalHP) {
   enterTown();
   startArenaFight();

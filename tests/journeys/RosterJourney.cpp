@@ -20,6 +20,7 @@
 #include "engine/textures/Texture.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
 #include "runtime/text/TextBox.h"
@@ -589,6 +590,37 @@ TEST_P(RosterJourney, TheButtonsLeadToTheOtherWindows) {
   choose(1);
   player.click(player.findAll("infopartner.redup").at(0));
   EXPECT_EQ(heard->count("SHOW_EQUIP_UP"), 1u);
+}
+
+/// The rank-up button opens the management window once. The mouse build keeps the hidden roster first on the window
+/// stack, so there the first back key takes the roster off and the same window stands alone in the middle; the next
+/// one reaches the town.
+TEST_P(RosterJourney, TheRankUpButtonOpensOneManagementWindowThatTheBackKeysClose) {
+  giveItems();
+  player.logIn(GetParam(), {1024, 768});
+  openRosterAgain();
+  choose(1);
+  player.click("infopartner.lvstage");
+  player.waitUntilGone("myxinfobg.close");
+  player.waitFor("myskill.close");
+  player.wait(1s);
+  const auto shown = player.findAll("myskill.close");
+  ASSERT_EQ(shown.size(), 1u) << "the management window stands more than once";
+  const rt::Rect first = shown.front()->globalBounds();
+
+  player.pressKey(rt::key::Back);
+  player.wait(500ms);
+  if (!isTouch()) {
+    const auto left = player.findAll("myskill.close");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front(), shown.front()) << "another window took its place";
+    EXPECT_FALSE(player.sees("myxinfobg.close")) << "the roster came back";
+    const rt::Rect alone = left.front()->globalBounds();
+    EXPECT_LT(alone.x, first.x) << "the window alone stands in the middle";
+    player.pressKey(rt::key::Back);
+  }
+  player.waitUntilGone("myskill.close");
+  EXPECT_FALSE(player.sees("myxinfobg.close"));
 }
 
 TEST_P(RosterJourney, TheMouseBuildsTreasureButtonOpensTheChosenPartnersTreasures) {

@@ -83,6 +83,7 @@ void FightScreen::showResult() {
   const auto& window = view_->m_FightGUI;
   // The panel's amounts stand where the last blow's combo and total fade: they would read on top of each other.
   view_->m_FightMapRoot->clearCounters();
+  view_->m_FightMapRoot->coverShips(true);
   window->setUIVisible(true);
   window->setVisible(true);
   if (window->m_winOrLost) {
@@ -103,6 +104,7 @@ void FightScreen::hideResult() {
     power->setAlpha(1);
   }
   window->setUIVisible(false);
+  view_->m_FightMapRoot->coverShips(false);
 }
 
 void FightScreen::onMouseOverFighter(rt::PointerEvent& event) {

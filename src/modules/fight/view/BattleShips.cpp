@@ -86,7 +86,7 @@ bool BattleShips::Ship::isAt(rt::Point pointer) const {
 
 void BattleShips::mouseOnFrame(rt::Point pointer) {
   for (Ship& ship : ships_) {
-    const bool wasUnder = std::exchange(ship.underPointer, ship.isAt(pointer));
+    const bool wasUnder = std::exchange(ship.underPointer, !covered_ && ship.isAt(pointer));
     if (!ship.underPointer && !wasUnder) continue;
     rt::PointerEvent event(ship.underPointer ? rt::Move : rt::Out);
     event.stageX = pointer.x;

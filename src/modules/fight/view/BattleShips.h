@@ -20,6 +20,8 @@ class BattleShips : public Sprite {
   void addShip(const MsgBattleStartTeam& team, bool left, int battleSceneType);
   /// Tells a ship's tip that the pointer, given in the battlefield's coordinates, is over it or has left.
   void mouseOnFrame(rt::Point pointer);
+  /// A covered ship is never under the pointer: the tip that it shows leaves on the next frame.
+  void setCovered(bool covered) { covered_ = covered; }
   /// The ships are stepped twice a second rather than played.
   void shipOnFrame();
   void dispose() override;
@@ -36,6 +38,7 @@ class BattleShips : public Sprite {
 
   std::vector<Ship> ships_;
   int frames_ = 0;
+  bool covered_ = false;
 };
 
 }  // namespace kesra::fight

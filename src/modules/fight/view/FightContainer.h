@@ -84,6 +84,8 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
   void playTotalDamage(int damage) override;
   /// Takes the combo count and the total damage off at once, as the result comes over the battlefield.
   void clearCounters();
+  /// While the result stands over the battlefield the ships behind it show no tip.
+  void coverShips(bool covered);
   void playShip(const MsgGameData& record, int battleSceneType);
 
  private:

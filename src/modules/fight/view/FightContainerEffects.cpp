@@ -328,6 +328,8 @@ void FightContainer::playTotalDamage(int damage) {
   showCounter(*m_damageContainer, group);
 }
 
+void FightContainer::coverShips(bool covered) { shipContainer->setCovered(covered); }
+
 void FightContainer::clearCounters() {
   FightClips::destroyChildren(*m_critContainer);
   FightClips::destroyChildren(*m_damageContainer);

@@ -560,6 +560,15 @@ TEST_F(BattlefieldTest, AShipShowsOnceItIsSteppedAndTellsItsTipOfThePointer) {
   const double end = ship->x() - ship->width(), y = ship->y() + 20;
   for (const double x : {end - 10, end + 20, end + 30, end - 10, end - 20}) ships->mouseOnFrame({x, y});
   EXPECT_EQ(calls, "mmo");
+
+  // The result comes over the fight while the pointer rests on the ship: its tip leaves, and comes back after.
+  calls.clear();
+  ships->mouseOnFrame({end + 20, y});
+  ships->setCovered(true);
+  for (int frame = 0; frame < 3; ++frame) ships->mouseOnFrame({end + 20, y});
+  ships->setCovered(false);
+  ships->mouseOnFrame({end + 20, y});
+  EXPECT_EQ(calls, "mom");
 }
 
 TEST(FlyPath, BouncesOffTheNearestBorderAndLeaves) {
