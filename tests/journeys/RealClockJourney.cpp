@@ -260,6 +260,19 @@ class RealClockJourney : public BothBuildsJourney {
     player.closeActivities();
   }
 
+  /// Signs the guild up for its battle on the guild home's 遭遇战 tab and lets the clock bring the battle under way.
+  void signUpAndRunTheGuildBattle() {
+    player.click("joinguild.labenButten.encounterwar");
+    player.waitUntil("the sign-up request", [&] { return server.countReceived(10222) > 0; });
+    player.click("joinguild.encounterWar.listRanking.bigRedBtn");
+    player.waitUntil("the sign-up", [&] { return server.countReceived(10225) == 1; });
+    for (int phase = 0; phase < 2; ++phase) {
+      server.player().announce("guildBattleNext");
+      player.wait(500ms);
+    }
+    player.waitForText("正在进行中");
+  }
+
   /// The gift packs and the VIP gift, from the menu's buttons.
   void openTheGiftWindows() {
     const auto clickActivityButton = [&](std::string_view key) {
@@ -1574,15 +1587,7 @@ TEST_P(RealClockJourney, TheGuildBattleWaitsForItsLayoutShipsAndTurns) {
   openFromMainBar("guildSp.guild", 700, "the guild home", "joinguild.leftListInfo.nameofguild");
   waitForTheWindowOf(player.waitFor("joinguild.labenButten.encounterwar"));
   player.waitForText("白胡子");
-  player.click("joinguild.labenButten.encounterwar");
-  player.waitUntil("the sign-up request", [&] { return server.countReceived(10222) > 0; });
-  player.click("joinguild.encounterWar.listRanking.bigRedBtn");
-  player.waitUntil("the sign-up", [&] { return server.countReceived(10225) == 1; });
-  for (int phase = 0; phase < 2; ++phase) {
-    server.player().announce("guildBattleNext");
-    player.wait(500ms);
-  }
-  player.waitForText("正在进行中");
+  signUpAndRunTheGuildBattle();
   player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
   player.waitForText("公会遭遇战活动");
   player.waitForText("剩余HP:");
@@ -1607,15 +1612,7 @@ TEST_P(RealClockJourney, TheChainTrackersCardKeepsAwayFromTheGuildBattleUntilThe
   player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
   openFromMainBar("guildSp.guild", 700, "the guild home", "joinguild.leftListInfo.nameofguild");
   waitForTheWindowOf(player.waitFor("joinguild.labenButten.encounterwar"));
-  player.click("joinguild.labenButten.encounterwar");
-  player.waitUntil("the sign-up request", [&] { return server.countReceived(10222) > 0; });
-  player.click("joinguild.encounterWar.listRanking.bigRedBtn");
-  player.waitUntil("the sign-up", [&] { return server.countReceived(10225) == 1; });
-  for (int phase = 0; phase < 2; ++phase) {
-    server.player().announce("guildBattleNext");
-    player.wait(500ms);
-  }
-  player.waitForText("正在进行中");
+  signUpAndRunTheGuildBattle();
   bool seen = false;
   const auto watch = [&] {
     seen = seen || player.seesText("强化一次武器");

@@ -110,6 +110,22 @@ class WorldMapJourney : public BothBuildsJourney {
     player.waitUntil("a monster", [] { return rt::stage()->mouseChildren() && !monsters().empty(); });
   }
 
+  /// Enters the instance of a place on the chart at the given stage with as many groups beaten, listening for the ends
+  /// of its fights from the start.
+  rt::Ref<Overheard> enterInstance(rt::Size screen, int mapID, int stageID, int beaten) {
+    server.prepare([=](sandbox::Player& visitor) {
+      visitor.state<Voyage>().runs[mapID] = {.stageId = stageID, .beaten = beaten};
+    });
+    auto ends = rt::make<Overheard>();  // one for each app
+    ends->listen(fight::FightNote::PLAYBACK_END);
+    openChart(screen);
+    sailTo(mapID);
+    player.click("transcriptFB");
+    player.click("enter_repeat");
+    waitForStage();
+    return ends;
+  }
+
   /// Taps the ground ahead, again and again.
   void walkUntil(const std::string& what, const std::function<bool()>& there) {
     // The mouse build's task tracer may stand over the ground ahead; the player folds it first.
@@ -854,16 +870,7 @@ TEST_P(WorldMapJourney, InEveryWaveOfAnInstanceTheNextGroupStandsClearOfTheArrow
     for (const Run& run : kRuns) {
       SCOPED_TRACE(fmt::format("{}x{}, stage {}, {} beaten", screen.width, screen.height, run.stageID, run.beaten));
       if (!std::exchange(first, false)) restart();
-      server.prepare([run](sandbox::Player& visitor) {
-        visitor.state<Voyage>().runs[run.mapID] = {.stageId = run.stageID, .beaten = run.beaten};
-      });
-      const auto ends = rt::make<Overheard>();  // one for each app
-      ends->listen(fight::FightNote::PLAYBACK_END);
-      openChart(screen);
-      sailTo(run.mapID);
-      player.click("transcriptFB");
-      player.click("enter_repeat");
-      waitForStage();
+      const auto ends = enterInstance(screen, run.mapID, run.stageID, run.beaten);
       fightNextOfThisApp(ends, screen);
       followTheArrowIntoTheNextGroup(
           fmt::format("instance-{}-{}-{}x{}", run.stageID, run.beaten, screen.width, screen.height));
@@ -931,16 +938,7 @@ TEST_P(WorldMapJourney, AnInstanceOfThreeMonstersIsPlayedThroughInOneVisit) {
     for (bool again = false; const Run& run : kRuns) {
       SCOPED_TRACE(run.name);
       if (std::exchange(again, true)) restart();
-      server.prepare([run](sandbox::Player& visitor) {
-        visitor.state<Voyage>().runs[run.mapID] = {.stageId = run.stageID, .beaten = 0};
-      });
-      const auto ends = rt::make<Overheard>();  // one for each app
-      ends->listen(fight::FightNote::PLAYBACK_END);
-      openChart(screen);
-      sailTo(run.mapID);
-      player.click("transcriptFB");
-      player.click("enter_repeat");
-      waitForStage();
+      const auto ends = enterInstance(screen, run.mapID, run.stageID, 0);
       ASSERT_EQ(StageUtils::stageID(), run.stageID);
       const auto entries = server.countReceived(kFightRequest);
       fightNextOfThisApp(ends, screen);
