@@ -1141,6 +1141,53 @@ TEST_P(FightJourney, ABlowLandsOnTheLineOfTheFighterItStrikes) {
   }
 }
 
+// A reinforcement runs in from beside the field to his own place and strikes from there: on the narrowest screen,
+// where the lines stand closest, his figure, health bar and name keep clear of his neighbours' as theirs do.
+TEST_P(FightJourney, AReinforcementStandsClearOfHisNeighbours) {
+  logInAt({800, 480});
+  arrange([](Player& p) { return sandbox::longFight(p).body(); });
+  startArenaFight();
+  const auto record = heard->last(FightNote::RECORD_RECEIVED).cast<MsgGameData>();
+  const auto field = view()->m_FightMapRoot;
+  const int reinforcement = record->m_LeftStartData->m_ReinforceFighterID;
+  const rt::Point place = *field->getAtkPositionPoint(reinforcement);
+  const std::size_t ended = heard->count(FightNote::PLAYBACK_END);
+  bool stood = false;
+  for (int frame = 0; frame < 3000 && !stood && heard->count(FightNote::PLAYBACK_END) == ended; ++frame) {
+    player.wait(33ms);
+    const auto fighter = field->findFighter(reinforcement);
+    if (!fighter || !fighter->visible() || std::abs(fighter->position().x - place.x) > 0.5 ||
+        std::abs(fighter->position().y - place.y) > 0.5)
+      continue;
+    stood = true;
+    screenshot("reinforcement-800x480");
+    const auto shown = fighters();
+    for (const auto& label : namesOf({fighter})) {
+      const rt::Rect name = label->globalBounds();
+      for (const auto& other : shown) {
+        if (other == fighter) continue;
+        const rt::Rect bar = other->m_HPLayer->globalBounds();
+        EXPECT_FALSE(name.intersects(bar)) << label->text() << " under the health bar of fighter " << other->fighterID()
+                                           << " at " << bar.x << "," << bar.y;
+        for (const auto& theirs : namesOf({other})) {
+          const rt::Rect them = theirs->globalBounds();
+          EXPECT_FALSE(name.intersects(them)) << label->text() << " at " << name.x << "," << name.y << " over "
+                                              << theirs->text() << " at " << them.x << "," << them.y;
+        }
+      }
+    }
+    const rt::Rect bar = fighter->m_HPLayer->globalBounds();
+    for (const auto& label : namesOf(shown)) {
+      const rt::Rect name = label->globalBounds();
+      EXPECT_FALSE(bar.intersects(name)) << "the reinforcement's health bar at " << bar.x << "," << bar.y << " over "
+                                         << label->text();
+    }
+    // His name clear of every figure, and every name clear of his.
+    expectNamesClearOfTheFigures(shown, "the reinforcement on his place");
+  }
+  EXPECT_TRUE(stood) << "the reinforcement never stood on his place at " << place.x << "," << place.y;
+}
+
 // A fighter's health bar stands centred over its feet at every size, where the large screen draws the figures and
 // their bars at more than twice their size and the low screens at three quarters.
 TEST_P(FightJourney, EachHealthBarStandsOverItsFigure) {
