@@ -260,6 +260,27 @@ class RealClockJourney : public BothBuildsJourney {
     player.closeActivities();
   }
 
+  /// What the steps of `keepWatchingUntilTheTown` are called where they fail.
+  struct WatchWords {
+    const char* scene;
+    const char* seenThere;
+    const char* inTheTown;
+  };
+
+  /// After a fight on an event's scene, watches the chain tracker's card until the task lists that the fight's end asks
+  /// for have come and a while after: it must not have shown; then goes home by the scene's way out, where it shows.
+  void keepWatchingUntilTheTown(int asked, const std::function<bool()>& watch, const bool& seen,
+                                const WatchWords& words) {
+    player.waitUntil(
+        "the task lists", [&] { return watch() || server.countReceived(10057) > asked; }, 30s);
+    const auto until = std::chrono::steady_clock::now() + 2s;
+    player.waitUntil(words.scene, [&] { return watch() || std::chrono::steady_clock::now() > until; });
+    EXPECT_FALSE(seen) << words.seenThere;
+    player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
+                        [this] { return !player.sees("bossWin.collTime.getOut"); });
+    player.waitUntil(words.inTheTown, [&] { return player.seesText("强化一次武器"); });
+  }
+
   /// Signs the guild up for its battle on the guild home's 遭遇战 tab and lets the clock bring the battle under way.
   void signUpAndRunTheGuildBattle() {
     player.click("joinguild.labenButten.encounterwar");
@@ -1334,14 +1355,10 @@ TEST_P(RealClockJourney, AfterAWorldBossFightTheChainTrackerKeepsAwayUntilTheTow
         return rt::Point{625, 500};
       },
       "the way back to the scene", [&] { return !player.seesText("点击任意位置继续"); });
-  player.waitUntil(
-      "the task lists", [&] { return watch() || server.countReceived(10057) > asked; }, 30s);
-  const auto until = std::chrono::steady_clock::now() + 2s;
-  player.waitUntil("a while on the scene", [&] { return watch() || std::chrono::steady_clock::now() > until; });
-  EXPECT_FALSE(seen) << "the tracker over the world boss's scene";
-  player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
-                      [this] { return !player.sees("bossWin.collTime.getOut"); });
-  player.waitUntil("the tracker in the town", [&] { return player.seesText("强化一次武器"); });
+  keepWatchingUntilTheTown(asked, watch, seen,
+                           {.scene = "a while on the scene",
+                            .seenThere = "the tracker over the world boss's scene",
+                            .inTheTown = "the tracker in the town"});
 }
 
 /// Follows the announcement strip's note in every frame: whether it was seen, seen near its end and then gone, and the
@@ -1634,14 +1651,10 @@ TEST_P(RealClockJourney, TheChainTrackersCardKeepsAwayFromTheGuildBattleUntilThe
         return rt::Point{60, 200};
       },
       "the battle again", [&] { return player.sees("bossWin.collTime.getOut"); });
-  player.waitUntil(
-      "the task lists", [&] { return watch() || server.countReceived(10057) > asked; }, 30s);
-  const auto until = std::chrono::steady_clock::now() + 2s;
-  player.waitUntil("a while in the battle", [&] { return watch() || std::chrono::steady_clock::now() > until; });
-  EXPECT_FALSE(seen) << "the card over the battle after a replay";
-  player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
-                      [this] { return !player.sees("bossWin.collTime.getOut"); });
-  player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
+  keepWatchingUntilTheTown(asked, watch, seen,
+                           {.scene = "a while in the battle",
+                            .seenThere = "the card over the battle after a replay",
+                            .inTheTown = "the card in the town"});
 }
 
 TEST_P(RealClockJourney, TheFirstStagesPlotWaitsForItsEffectsAndIsClickedThrough) {
