@@ -948,8 +948,8 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   player.click(threatOf("独眼杰克"));
   player.waitForRequest(kArenaChallenge);
   EXPECT_THAT(server.received(kArenaChallenge), Words(0, sandbox::Player::kCharacterId, 8014));
-  // The fight is against the challenger as his card shows him: his name, his portrait's captain in front, every
-  // fighter at his level, and the power of those fighters.
+  // The fight is against the challenger as his card shows him: his name, his portrait's captain in front at his
+  // level, his partners at the levels that his partner list shows, and the power of those fighters.
   const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
   player.waitUntil("the fight's record", [&] { return proxy->m_GameData.m_MsgGameData != nullptr; });
   const auto side = proxy->m_GameData.m_MsgGameData->m_DefenderStartData;
@@ -968,11 +968,15 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   const auto fullHp = [&](const fight::MsgBattleStartPlayer& fighter) {
     return sandbox::crewFighter(server.player(), 0, fighter.m_PartnerID, 1, fighter.m_Level).hpMax;
   };
+  std::map<int, int> listedLevels;
+  for (const auto& partner : sandbox::partnersOf(8014)) listedLevels.emplace(partner.templateId, partner.level);
+  EXPECT_EQ(listedLevels.at(1003), 38) << "the captain at his card's level";
   for (const auto& fighter : side->m_FighterList) {
-    EXPECT_EQ(fighter.m_Level, 38) << fighter.m_PartnerID;
+    ASSERT_TRUE(listedLevels.contains(fighter.m_PartnerID)) << fighter.m_PartnerID << " is not on his partner list";
+    EXPECT_EQ(fighter.m_Level, listedLevels.at(fighter.m_PartnerID)) << fighter.m_PartnerID;
     EXPECT_EQ(fighter.m_HPMax, fullHp(fighter)) << fighter.m_PartnerID;
-    power += sandbox::partnerPower(server.player(),
-                                   {.templateId = fighter.m_PartnerID, .level = 38, .quality = fighter.m_Quality});
+    power += sandbox::partnerPower(
+        server.player(), {.templateId = fighter.m_PartnerID, .level = fighter.m_Level, .quality = fighter.m_Quality});
   }
   EXPECT_EQ(side->m_Power, power);
   EXPECT_LT(side->m_Power, role()->fightTotal()) << "a challenger of a lower level";

@@ -304,19 +304,26 @@ TEST_P(MailJourney, TheListFillsItsInsetOnEveryScreen) {
 }
 
 // On every screen the picker's wood stands clear of the mailbox's title ribbon, which hangs 240 pixels wide (twice that
-// on the large screen) from the middle of the backdrop's top edge, 42 down; over the touch builds' mail panel it stands
-// inside the screen too (the mouse build's side by side is wider than a screen narrower than 1136).
+// on the large screen) from the middle of the backdrop's top edge, 42 down, and the mailbox and the picker with its
+// close stand inside the screen. The mouse build stands them side by side where the pair fits, from 1136 wide; on the
+// narrower screens the picker stands over the mail panel, as in the touch builds.
 TEST_P(MailJourney, TheFriendPickerLeavesTheTitleRibbonInViewOnEveryScreen) {
   onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
     openThePicker(screen);
     const double s = screen.width == 1920 ? 2 : 1;
     const rt::Rect mailbox = player.find("mailPanel.mailBg")->globalBounds();
     const rt::Rect ribbon(mailbox.x + mailbox.width / 2 - 120 * s, mailbox.y, 240 * s, 42 * s);
-    const rt::Rect wood = player.find("goodfriends.friendsBg")->globalBounds().inflated(-14, -14);
+    const rt::Rect picker = player.find("goodfriends.friendsBg")->globalBounds(), wood = picker.inflated(-14, -14);
     EXPECT_FALSE(wood.intersects(ribbon)) << "the picker at " << wood.x << "," << wood.y << " covers the ribbon";
-    if (isTouch()) {
-      EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(wood)) << "the picker runs off the screen";
-    }
+    const rt::Rect stage(0, 0, screen.width, screen.height);
+    EXPECT_TRUE(stage.contains(mailbox)) << "the mailbox runs off the screen, at " << mailbox.x << ".."
+                                         << mailbox.right();
+    EXPECT_TRUE(stage.contains(picker)) << "the picker runs off the screen, at " << picker.x << ".." << picker.right();
+    EXPECT_TRUE(stage.contains(player.find("goodfriends.close")->globalBounds())) << "the picker's close is cut";
+    const bool beside = !isTouch() && screen.width >= 1136;
+    EXPECT_EQ(picker.x >= mailbox.right() - 1, beside)
+        << "the picker at " << picker.x << ", the mailbox ending at " << mailbox.right();
+    screenshot(fmt::format("mail-picker-{}x{}", screen.width, screen.height));
   });
 }
 

@@ -49,7 +49,8 @@ TEST_F(WorldDataTest, AGuildMateIsOnlineExactlyWhenTheOfflineTableCallsHimSo) {
 
 // The arena's ladder lists each sailor once, and each sails with a crew of his own: the rank skip offers fourteen
 // ranks in one list, where two rivals fielding the same partners behind their captains would be one crew under two
-// names. His partner list in the player menu shows his card's captain and the very partners whom he fields.
+// names. His partner list in the player menu shows his card's captain and the very partners whom he fields, at the
+// levels and in the colours at which they fight.
 TEST_F(WorldDataTest, EachSailorOfTheArenasLadderSailsWithACrewOfHisOwnWhichHisPartnerListShows) {
   std::map<std::set<int>, int> crews;
   int ladder = 0;
@@ -72,9 +73,15 @@ TEST_F(WorldDataTest, EachSailorOfTheArenasLadderSailsWithACrewOfHisOwnWhichHisP
     EXPECT_EQ(listed.front().templateId, sailor->look) << id;
     EXPECT_EQ(listed.front().level, sailor->level) << id << "'s captain at the card's level";
     EXPECT_EQ(listed.front().quality, sailor->quality) << id << "'s captain in the card's colour";
-    std::set<int> shown;
-    for (const auto& partner : listed | std::views::drop(1)) shown.insert(partner.templateId);
-    EXPECT_EQ(shown, behind) << id << "'s partner list";
+    // Each of them as the list shows him, by level and colour, is the one who fights.
+    std::map<int, std::pair<int, int>> shown, fielded;
+    for (const auto& partner : listed | std::views::drop(1)) {
+      shown[partner.templateId] = {partner.level, partner.quality};
+    }
+    for (const auto& fighter : side.fighters | std::views::drop(1)) {
+      fielded[fighter.partnerId] = {fighter.level, fighter.quality};
+    }
+    EXPECT_EQ(shown, fielded) << id << "'s partner list: (level, colour) by partner";
   }
   EXPECT_GE(ladder, 20);
 }

@@ -128,14 +128,24 @@ Team rivalTeam(const Player& player) {
 Team captainSide(Player& player, const Captain& captain) {
   // Where the five stand: the front, two in the centre and two at the back.
   static constexpr int kCrewPlaces[] = {1, 2, 4, 5, 7};
-  // His captain and the partners whom his partner list shows, then sailors of the pool up to five: the same ones in
-  // every fight whoever meets him. Of the pool's sailors not yet aboard, the pairs are numbered and his id picks one
-  // by a step prime to their count, so that captains whose lists show the same partners still sail with crews of
-  // their own.
-  std::vector<int> crew{captain.look};
-  const auto aboard = [&](int partner) { return std::ranges::find(crew, partner) != crew.end(); };
-  for (const Partner& partner : partnersOf(captain.id) | std::views::drop(1)) {
-    if (!aboard(partner.templateId) && crew.size() < std::size(kCrewPlaces)) crew.push_back(partner.templateId);
+  // His captain and the partners whom his partner list shows, then sailors of the pool at his own level up to five:
+  // the same ones in every fight whoever meets him. Where the list shows his captain as his card does, the partners
+  // fight at the levels and colours that it shows them at; otherwise at his. Of the pool's sailors not yet aboard, the
+  // pairs are numbered and his id picks one by a step prime to their count, so that captains whose lists show the same
+  // partners still sail with crews of their own.
+  struct Hand {
+    int look, level, quality;
+  };
+  std::vector<Hand> crew{{captain.look, captain.level, captain.quality}};
+  const auto aboard = [&](int partner) { return std::ranges::find(crew, partner, &Hand::look) != crew.end(); };
+  const std::vector<Partner> listed = partnersOf(captain.id);
+  const bool asListed =
+      !listed.empty() && listed.front().level == captain.level && listed.front().quality == captain.quality;
+  for (const Partner& partner : listed | std::views::drop(1)) {
+    if (!aboard(partner.templateId) && crew.size() < std::size(kCrewPlaces)) {
+      crew.push_back(asListed ? Hand{partner.templateId, partner.level, partner.quality}
+                              : Hand{partner.templateId, captain.level, captain.quality});
+    }
   }
   std::vector<int> free;
   for (const int partner : kCrewPool) {
@@ -157,12 +167,13 @@ Team captainSide(Player& player, const Captain& captain) {
   constexpr std::int64_t kSpread = 97;
   const auto& fill =
       fills.at(std::size_t(std::int64_t(std::max(captain.id, 0)) * kSpread % std::int64_t(fills.size())));
-  crew.insert(crew.end(), fill.begin(), fill.end());
+  for (const int partner : fill) crew.push_back({partner, captain.level, captain.quality});
   Team side{.characterId = captain.id, .name = captain.name, .vipLevel = 3};
   for (std::size_t i = 0; i < crew.size(); ++i) {
+    const Hand& hand = crew[i];
     side.fighters.push_back(
-        crewFighter(player, kFirstFoe + int(i), crew[i], kCrewPlaces[i], captain.level, captain.quality));
-    side.power += partnerPower(player, {.templateId = crew[i], .level = captain.level, .quality = captain.quality});
+        crewFighter(player, kFirstFoe + int(i), hand.look, kCrewPlaces[i], hand.level, hand.quality));
+    side.power += partnerPower(player, {.templateId = hand.look, .level = hand.level, .quality = hand.quality});
   }
   return side;
 }

@@ -26,8 +26,9 @@ struct Captain {
   std::string name;
   int look = 0, level = 1, quality = 1;
 };
-/// That player's side: his captain's look at his level and colour, and at his level the partners whom his partner list
-/// shows with others that his id picks to make five, whoever meets him, and the power that their rows give them.
+/// That player's side: his captain's look at his level and colour, the partners whom his partner list shows (at the
+/// levels and colours that it gives them where it shows his captain as the card does, else at his), and others at his
+/// level that his id picks to make five, whoever meets him, and the power that their rows give them.
 Team captainSide(Player& player, const Captain& captain);
 
 /// The fights that a feature's lists name, by fight id, as their replays show them: a replay asked for by an id that

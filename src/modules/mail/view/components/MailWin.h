@@ -150,6 +150,8 @@ class MailWin : public BaseWin {
   void togglePicker();
   void openPicker();
   void closePicker();
+  /// Whether the mail panel and the picker side by side stand inside the stage.
+  bool pickerBesideFits() const;
   void fillPicker();
   void choose(const rt::Ref<ToggleButton>& button, const std::string& name, const std::string& level);
 

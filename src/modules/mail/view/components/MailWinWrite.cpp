@@ -6,6 +6,7 @@
 #include "data/model/social/FriendsListVO.h"
 #include "data/model/vo/sheetvo/MessageSheets.h"
 #include "data/utils/XMLHelper.h"
+#include "engine/FZObj.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
@@ -106,11 +107,20 @@ void MailWin::openPicker() {
   if (isWebBuild()) {
     mailPanel_->setX(-150);
     goodfriends_->setX(570);
-  } else {
+  }
+  // Side by side the pair is wider than a screen narrower than 1136: there the picker stands over the mail panel,
+  // which stays, as it does in the touch builds.
+  if (!isWebBuild() || !pickerBesideFits()) {
+    mailPanel_->setX(0);
     goodfriends_->setX(265);
   }
   pickerStart_ = 0;
   fillPicker();
+}
+
+bool MailWin::pickerBesideFits() const {
+  const rt::Rect panel = mailPanel_->globalBounds(), picker = goodfriends_->globalBounds();
+  return panel.x >= 0 && picker.right() <= FZObj::getInstance()->stageWidth;
 }
 
 void MailWin::closePicker() {
