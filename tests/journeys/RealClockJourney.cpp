@@ -66,6 +66,7 @@
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/InfoText.h"
 #include "ui/win/AlertBox.h"
+#include "world/effect/GO.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
@@ -76,6 +77,7 @@
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
 #include "world/scene/role/NPC.h"
+#include "world/scene/role/TransferMC.h"
 
 namespace kesra::test {
 namespace {
@@ -1732,6 +1734,38 @@ TEST_P(RealClockJourney, TheBlessingTheJumpGameAndTheGoldDrawWaitForTheirFiles) 
 
 // A new captain who has crossed the lava walk, his first chapters behind him, follows the tracer on through the
 // crater's fight and into the first chapter's instance, its screens and portals coming as they come.
+/// After an instance's wave the player taps his way up the beach; the go arrow still leads him into the portal, and the
+/// next wave's monster comes, as the pictures and the replies arrive.
+TEST_P(RealClockJourney, TheArrowLeadsIntoAnInstancesNextWaveFromUpTheBeach) {
+  server.prepare(
+      [](sandbox::Player& visitor) { visitor.state<sandbox::Voyage>().runs[2004] = {.stageId = 200451, .beaten = 0}; });
+  player.logIn(GetParam(), {960, 540});
+  heard->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
+  player.click("worldmap");
+  player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2004"));
+  player.click("transcriptFB");
+  player.click("enter_repeat");
+  fightTheNextMonster(1, true);
+  const auto scene = SceneUtils::gameSceneInstance();
+  const auto captain = SceneUtils::currentPlayer();
+  player.waitUntil("the portal", [&] { return scene->transferMC->visible() && scene->go->visible(); });
+  untilTheCaptainStands(player);
+  player.clickAt(groundAt(captain->x() + 60, captain->y() - 145));
+  untilTheCaptainStands(player);
+  ASSERT_LT(captain->y(), 900) << "the tap did not take him up the beach";
+  const rt::Rect arrow = search::drawnBoxOf(scene->go);
+  player.clickAtUntil(
+      [&] {
+        return rt::Point{arrow.x + arrow.width / 2, arrow.y + arrow.height / 2};
+      },
+      "the next wave", [&] { return !scene->transferMC->visible(); });
+  player.waitUntil("the next wave's monster", [] {
+    const auto monsters = SceneUtils::sceneRole()->getAllMonster();
+    return !monsters.empty() && monsters.front()->monsterOrder == 2;
+  });
+  screenshot("real-instance-next-wave");
+}
+
 TEST_P(RealClockJourney, TheStoryGoesOnPastTheCraterIntoTheInstances) {
   // Its fights play at their own pace, some two minutes of them; the game clock's road plays the mouse build's and
   // the instances after.

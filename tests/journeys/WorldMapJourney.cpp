@@ -961,6 +961,38 @@ TEST_P(WorldMapJourney, AnInstanceOfThreeMonstersIsPlayedThroughInOneVisit) {
   });
 }
 
+/// A player who has tapped his way up the beach after an instance's wave still reaches the portal to the next wave,
+/// and the wave after it, by the go arrow alone.
+TEST_P(WorldMapJourney, AnInstancesPortalIsReachedByTheArrowFromHigherUpTheBeach) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 540}, {1250, 650}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    const auto ends = enterInstance(screen, kVolcano, kHeartOfFire, 0);
+    fightNextOfThisApp(ends, screen);
+    const auto captain = SceneUtils::currentPlayer();
+    // Up the beach, 145 px above the line on which the groups stand.
+    player.clickAt(groundAt(captain->x() + 60, captain->y() - 145));
+    untilTheCaptainStands(player);
+    ASSERT_LT(captain->y(), 900) << "the tap did not take him up the beach";
+    for (int monster = 2; monster <= 3; ++monster) {
+      SCOPED_TRACE(fmt::format("monster {}", monster));
+      const std::size_t fights = ends->count(fight::FightNote::PLAYBACK_END);
+      followTheArrowIntoTheNextGroup(fmt::format("instance-uphill-{}-{}-{}x{}", monster, isTouch() ? "touch" : "mouse",
+                                                 screen.width, screen.height));
+      ASSERT_TRUE(SceneUtils::gameSceneInstance()->isFightState);
+      player.waitUntil(
+          "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > fights; }, 60s);
+      player.wait(3s);
+      player.clickAt({screen.width / 2.0, screen.height * 0.3});
+      player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+      if (monster == 2) {
+        player.clickAt(groundAt(captain->x() + 60, captain->y() - 145));
+        untilTheCaptainStands(player);
+      }
+    }
+    player.waitFor("stageclear.box", 30s);
+  });
+}
+
 /// The stage that a task sends the player to is listed under the name of the task's link, and on it the player meets
 /// the monster of its card: the first in sight, the next beyond the right edge once the first has fallen, on every
 /// screen, where the captain comes in whole.

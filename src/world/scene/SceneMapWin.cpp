@@ -122,6 +122,8 @@ rt::Ref<CurrentPlayer> SceneMapWin::player() const { return gameScene ? roles()-
 void SceneMapWin::onFirstShown() {
   off(rt::AddedToStage, {this, &SceneMapWin::onFirstShown});
   rt::stage()->on(rt::Press, {this, &SceneMapWin::onStagePress});
+  // A press on the go arrow that leads to the portal walks to the portal, not to the ground beneath the arrow.
+  GameSceneConfig::get().groundCovers.push_back({this, [this](rt::Point point) { return arrowLeadsToPortal(point); }});
   gameScene = rt::make<GameScene>();
   gameScene->on(GameSceneEvent::MAP_LOAD_COMPLETE_MINI, {this, &SceneMapWin::onFirstMapLoad});
   GameSceneConfig::get().cursor1 = rt::make<CursorMC>(CursorMC::kTap);
@@ -208,8 +210,18 @@ void SceneMapWin::showAura(int gangjinType) {
   if (player()) player()->setRoleEffect(gangjinType);
 }
 
+bool SceneMapWin::arrowLeadsToPortal(rt::Point point) const {
+  // Once a stage's wave has fallen the portal is its only way on, and it may lie far below the captain's line, under
+  // the menus; the arrow then takes him to it from wherever he stands on the beach.
+  return gameScene && gameScene->sceneMove()->visible() && go->visible() && go->isOnStage() && transferMC->visible() &&
+         transferMC->isOnStage() && SceneUtils::mapType(SceneUtils::currentMapID()) > SceneUtils::kTownMap &&
+         go->globalBounds().contains(point);
+}
+
 void SceneMapWin::onStagePress(rt::PointerEvent& event) {
-  if (player() && event.target() != gameScene->sceneMove()) {
+  if (player() && event.target() == gameScene->sceneMove() && arrowLeadsToPortal(rt::stage()->pointerPosition())) {
+    startAutoFightMonser();
+  } else if (player() && event.target() != gameScene->sceneMove()) {
     player()->stopMove();
     gameScene->sceneMove()->tips(false);
   }

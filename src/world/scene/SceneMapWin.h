@@ -95,6 +95,8 @@ class SceneMapWin : public BaseWin {
   void showAura(int gangjinType);
   void playTransition(int effect);
   void onStagePress(rt::PointerEvent& event);
+  /// Whether a press at this point of the stage falls on the go arrow while it leads to a stage's portal.
+  bool arrowLeadsToPortal(rt::Point point) const;
   void onNpcReached(int npcID);
   void onMonsterTouch(Monsters& group);
   void onPortal();
