@@ -56,6 +56,8 @@
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/picture/TFImage.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
 #include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/GO.h"
@@ -195,9 +197,13 @@ class TimedEventJourney : public BothBuildsJourney {
     waitForTheMap();
     const int entries = server.countReceived(10235);
     for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
-      // Towards the middle, short of the rankings.
-      const double x = attacker ? std::min(size.width * 5 / 8, size.width - 360) : std::max(size.width * 3 / 8, 360.0);
-      player.clickAt({x, size.height * 2 / 3});
+      // Towards the middle, short of the rankings. On the screen 800 wide a defender taps further left, on the open
+      // sand between the player's head and the chat: a step of his reaches beyond the middle of the screen's left half.
+      const bool narrow = !attacker && size.width < 960;
+      const double x = attacker ? std::min(size.width * 5 / 8, size.width - 360)
+                       : narrow ? size.width / 4
+                                : std::max(size.width * 3 / 8, 360.0);
+      player.clickAt({x, narrow ? size.height / 2 : size.height * 2 / 3});
       player.wait(2s);
     }
     ASSERT_EQ(server.countReceived(10235), entries + 1) << size.width << "x" << size.height;
@@ -2178,6 +2184,55 @@ TEST_P(TimedEventJourney, TheIslandsBossPlateLeavesTheCaptainsTitleAndNameClearA
           << figure.x << "," << figure.y << " " << figure.width << "x" << figure.height << " " << at;
     }
   });
+}
+
+/// At the band, the attack list open, the captain stands clear of it with his title and name, for an attacker and a
+/// defender, on every screen narrower than 1250, where the list opens over the rankings at the right edge.
+TEST_P(TimedEventJourney, AtTheBandTheAttackListLeavesTheCaptainClear) {
+  bool again = false;
+  // The sandbox's player keeps his guild's hold of the island once given: the attackers come first.
+  for (const bool defender : {false, true}) {
+    for (const rt::Size size : kNarrowScreens) {
+      const std::string at =
+          fmt::format("{} at {}x{}", defender ? "a defender" : "an attacker", size.width, size.height);
+      SCOPED_TRACE(at);
+      if (std::exchange(again, true)) restart();
+      if (defender) {
+        joinTheGuildWithTheWarOpen();
+        holdTheIsland();
+      } else {
+        server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+      }
+      player.logIn(GetParam(), size);
+      ASSERT_NO_FATAL_FAILURE(walkToTheBand(size, defender ? "怒涛阿洛" : "守岛人甲"));
+      ASSERT_NE(fight::islandWarSide().isAttack, defender);
+      player.wait(1s);
+      const rt::Rect captain = figureWithItsNames(SceneUtils::currentPlayer());
+      const rt::Rect list = search::drawnBoxOf(player.find("fightMember"));
+      EXPECT_FALSE(list.intersects(captain))
+          << "the list " << list.x << "," << list.y << " " << list.width << "x" << list.height << " over the captain "
+          << captain.x << "," << captain.y << " " << captain.width << "x" << captain.height;
+      screenshot(
+          fmt::format("event-island-band-{}-{}x{}", defender ? "defender" : "attacker", size.width, size.height));
+    }
+  }
+}
+
+/// On the touch builds the buff icon at the foot of the left side shows its tip to a finger held on it on the small
+/// screen, at the band with the attack list open too.
+TEST_P(TimedEventJourney, TheBuffIconsTipShowsOverTheAttackList) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build shows the tip under the pointer";
+  constexpr rt::Size kScreen{960, 540};
+  server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+  player.logIn(GetParam(), kScreen);
+  ASSERT_NO_FATAL_FAILURE(walkToTheBand(kScreen));
+  player.wait(1s);
+  const auto tip = TipsVO::getInstance()->bagTipsWin;
+  player.press(player.find("leftIcon"));
+  player.wait(800ms);
+  screenshot("event-island-buff-tip");
+  EXPECT_TRUE(tip->visible() && tip->parent());
+  player.release();
 }
 
 /// Back from a fight at 1250x650 the list of defenders opens again under the place's title, which shows again: the
