@@ -2235,6 +2235,40 @@ TEST_P(TimedEventJourney, TheBuffIconsTipShowsOverTheAttackList) {
   player.release();
 }
 
+/// A fight lost at the band puts the player back at his side's start, out of the queue: the attack list stays away
+/// while the revive panel waits, however many times the placement told the server that he left, attacker and
+/// defender alike.
+TEST_P(TimedEventJourney, AfterAFightLostTheAttackListStaysAwayFromTheRevivePanel) {
+  constexpr rt::Size kScreen{800, 480};
+  // The sandbox's player keeps his guild's hold of the island once given: the attacker comes first.
+  for (const bool defender : {false, true}) {
+    SCOPED_TRACE(defender ? "a defender" : "an attacker");
+    if (defender) {
+      restart();
+      heard = rt::make<Overheard>();
+      joinTheGuildWithTheWarOpen();
+      holdTheIsland();
+    } else {
+      server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    }
+    player.logIn(GetParam(), kScreen);
+    heard->listen({FightNote::PLAYBACK_END});
+    ASSERT_NO_FATAL_FAILURE(walkToTheBand(kScreen, defender ? "怒涛阿洛" : "守岛人甲"));
+    play().loseNext = true;
+    player.click("fightMember.choiceList.everyChoice.0.daojian");
+    player.waitForRequest(10237);
+    fightToItsEnd();
+    player.waitFor("bossWin.revive.trueBTN");
+    // Long enough for the countdown to ask for the list again, as it does every few seconds while queued.
+    for (int second = 0; second < 8; ++second) {
+      player.wait(1s);
+      ASSERT_FALSE(player.sees("fightMember")) << "the list over the revive panel " << second + 1 << " s after";
+    }
+    ASSERT_TRUE(player.sees("bossWin.revive.trueBTN"));
+    screenshot(fmt::format("event-island-revive-{}", defender ? "defender" : "attacker"));
+  }
+}
+
 /// Back from a fight at 1250x650 the list of defenders opens again under the place's title, which shows again: the
 /// list's title ribbon stands clear below the place's, not against it.
 TEST_P(TimedEventJourney, BackFromAFightTheListsRibbonStandsClearBelowThePlacesTitle) {
