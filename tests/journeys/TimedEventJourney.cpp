@@ -2265,6 +2265,16 @@ TEST_P(TimedEventJourney, AfterAFightLostTheAttackListStaysAwayFromTheRevivePane
       ASSERT_FALSE(player.sees("fightMember")) << "the list over the revive panel " << second + 1 << " s after";
     }
     ASSERT_TRUE(player.sees("bossWin.revive.trueBTN"));
+    // Nothing of the island's panels lies over the revive panel's buttons, the mouse build's close among them.
+    for (const char* key : {"bossWin.revive.trueBTN", "bossWin.revive.waitRevive", "bossWin.revive.close"}) {
+      if (!player.sees(key)) continue;
+      const auto button = player.find(key);
+      const auto open = search::openPointOf(button);
+      const rt::Point middle = search::middleOf(button);
+      ASSERT_TRUE(open) << key;
+      EXPECT_TRUE(open->x == middle.x && open->y == middle.y)
+          << key << " covered at its middle " << middle.x << "," << middle.y;
+    }
     screenshot(fmt::format("event-island-revive-{}", defender ? "defender" : "attacker"));
   }
 }
