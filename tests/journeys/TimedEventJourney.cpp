@@ -56,6 +56,8 @@
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/picture/TFImage.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
 #include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/GO.h"
@@ -195,9 +197,13 @@ class TimedEventJourney : public BothBuildsJourney {
     waitForTheMap();
     const int entries = server.countReceived(10235);
     for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
-      // Towards the middle, short of the rankings.
-      const double x = attacker ? std::min(size.width * 5 / 8, size.width - 360) : std::max(size.width * 3 / 8, 360.0);
-      player.clickAt({x, size.height * 2 / 3});
+      // Towards the middle, short of the rankings. On the screen 800 wide a defender taps further left, on the open
+      // sand between the player's head and the chat: a step of his reaches beyond the middle of the screen's left half.
+      const bool narrow = !attacker && size.width < 960;
+      const double x = attacker ? std::min(size.width * 5 / 8, size.width - 360)
+                       : narrow ? size.width / 4
+                                : std::max(size.width * 3 / 8, 360.0);
+      player.clickAt({x, narrow ? size.height / 2 : size.height * 2 / 3});
       player.wait(2s);
     }
     ASSERT_EQ(server.countReceived(10235), entries + 1) << size.width << "x" << size.height;
@@ -2178,6 +2184,99 @@ TEST_P(TimedEventJourney, TheIslandsBossPlateLeavesTheCaptainsTitleAndNameClearA
           << figure.x << "," << figure.y << " " << figure.width << "x" << figure.height << " " << at;
     }
   });
+}
+
+/// At the band, the attack list open, the captain stands clear of it with his title and name, for an attacker and a
+/// defender, on every screen narrower than 1250, where the list opens over the rankings at the right edge.
+TEST_P(TimedEventJourney, AtTheBandTheAttackListLeavesTheCaptainClear) {
+  bool again = false;
+  // The sandbox's player keeps his guild's hold of the island once given: the attackers come first.
+  for (const bool defender : {false, true}) {
+    for (const rt::Size size : kNarrowScreens) {
+      const std::string at =
+          fmt::format("{} at {}x{}", defender ? "a defender" : "an attacker", size.width, size.height);
+      SCOPED_TRACE(at);
+      if (std::exchange(again, true)) restart();
+      if (defender) {
+        joinTheGuildWithTheWarOpen();
+        holdTheIsland();
+      } else {
+        server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+      }
+      player.logIn(GetParam(), size);
+      ASSERT_NO_FATAL_FAILURE(walkToTheBand(size, defender ? "怒涛阿洛" : "守岛人甲"));
+      ASSERT_NE(fight::islandWarSide().isAttack, defender);
+      player.wait(1s);
+      const rt::Rect captain = figureWithItsNames(SceneUtils::currentPlayer());
+      const rt::Rect list = search::drawnBoxOf(player.find("fightMember"));
+      EXPECT_FALSE(list.intersects(captain))
+          << "the list " << list.x << "," << list.y << " " << list.width << "x" << list.height << " over the captain "
+          << captain.x << "," << captain.y << " " << captain.width << "x" << captain.height;
+      screenshot(
+          fmt::format("event-island-band-{}-{}x{}", defender ? "defender" : "attacker", size.width, size.height));
+    }
+  }
+}
+
+/// On the touch builds the buff icon at the foot of the left side shows its tip to a finger held on it on the small
+/// screen, at the band with the attack list open too.
+TEST_P(TimedEventJourney, TheBuffIconsTipShowsOverTheAttackList) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build shows the tip under the pointer";
+  constexpr rt::Size kScreen{960, 540};
+  server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+  player.logIn(GetParam(), kScreen);
+  ASSERT_NO_FATAL_FAILURE(walkToTheBand(kScreen));
+  player.wait(1s);
+  const auto tip = TipsVO::getInstance()->bagTipsWin;
+  player.press(player.find("leftIcon"));
+  player.wait(800ms);
+  screenshot("event-island-buff-tip");
+  EXPECT_TRUE(tip->visible() && tip->parent());
+  player.release();
+}
+
+/// A fight lost at the band puts the player back at his side's start, out of the queue: the attack list stays away
+/// while the revive panel waits, however many times the placement told the server that he left, attacker and
+/// defender alike.
+TEST_P(TimedEventJourney, AfterAFightLostTheAttackListStaysAwayFromTheRevivePanel) {
+  constexpr rt::Size kScreen{800, 480};
+  // The sandbox's player keeps his guild's hold of the island once given: the attacker comes first.
+  for (const bool defender : {false, true}) {
+    SCOPED_TRACE(defender ? "a defender" : "an attacker");
+    if (defender) {
+      restart();
+      heard = rt::make<Overheard>();
+      joinTheGuildWithTheWarOpen();
+      holdTheIsland();
+    } else {
+      server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    }
+    player.logIn(GetParam(), kScreen);
+    heard->listen({FightNote::PLAYBACK_END});
+    ASSERT_NO_FATAL_FAILURE(walkToTheBand(kScreen, defender ? "怒涛阿洛" : "守岛人甲"));
+    play().loseNext = true;
+    player.click("fightMember.choiceList.everyChoice.0.daojian");
+    player.waitForRequest(10237);
+    fightToItsEnd();
+    player.waitFor("bossWin.revive.trueBTN");
+    // Long enough for the countdown to ask for the list again, as it does every few seconds while queued.
+    for (int second = 0; second < 8; ++second) {
+      player.wait(1s);
+      ASSERT_FALSE(player.sees("fightMember")) << "the list over the revive panel " << second + 1 << " s after";
+    }
+    ASSERT_TRUE(player.sees("bossWin.revive.trueBTN"));
+    // Nothing of the island's panels lies over the revive panel's buttons, the mouse build's close among them.
+    for (const char* key : {"bossWin.revive.trueBTN", "bossWin.revive.waitRevive", "bossWin.revive.close"}) {
+      if (!player.sees(key)) continue;
+      const auto button = player.find(key);
+      const auto open = search::openPointOf(button);
+      const rt::Point middle = search::middleOf(button);
+      ASSERT_TRUE(open) << key;
+      EXPECT_TRUE(open->x == middle.x && open->y == middle.y)
+          << key << " covered at its middle " << middle.x << "," << middle.y;
+    }
+    screenshot(fmt::format("event-island-revive-{}", defender ? "defender" : "attacker"));
+  }
 }
 
 /// Back from a fight at 1250x650 the list of defenders opens again under the place's title, which shows again: the

@@ -282,10 +282,13 @@ void islandState(Player& player, Request& request) {
   request.reply(Player::head().u32(open ? 1 : 0).u64(open ? islandEnd(player) : 0).u32(0, 0));
 }
 
+/// Done only where the player's place in the queue changes: a second leave sent before the first one's answer, or a
+/// join of one already queued, changes nothing, and the client, which turns its flag over at each done, keeps it true.
 void joinQueue(Player& player, Request& request) {
   request.skipHead();
-  player.state<EventPlay>().queued = request.u32() == 0;
-  request.reply(Player::head().u32(1));
+  const bool join = request.u32() == 0;
+  const bool changed = std::exchange(player.state<EventPlay>().queued, join) != join;
+  request.reply(Player::head().u32(changed ? 1 : 0));
 }
 
 /// A player of the other side, as the list to attack shows him and as his side fights.
