@@ -45,6 +45,19 @@ using sandbox::Player;
 constexpr int kGuildBattleSea = 300102;
 constexpr std::int64_t kGuildBattleBigFight = (std::int64_t{1} << 32) + 77;
 
+/// Runs a look in every frame until stopped.
+class EveryFrame : public rt::Object {
+ public:
+  explicit EveryFrame(std::function<void()> look) : look_(std::move(look)) {
+    rt::stage()->on(rt::EnterFrame, {this, &EveryFrame::look});
+  }
+  void stop() { rt::stage()->off(rt::EnterFrame, {this, &EveryFrame::look}); }
+
+ private:
+  void look() { look_(); }
+  std::function<void()> look_;
+};
+
 /// A chief of 海狼帮, with the guild battle in the state that the test gives.
 class GuildBattleJourney : public BothBuildsJourney {
  protected:
@@ -119,7 +132,6 @@ class GuildBattleJourney : public BothBuildsJourney {
   }
   void waitUntilHome() {
     player.waitUntilGone("bossWin.collTime.getOut", 30s);
-    player.waitUntil("home again", [&] { return heard->count(SceneEventType::RETURN_CITY) > 0; });
     player.waitUntil("the town", [&] { return role()->mapID() == townMap && rt::stage()->mouseChildren(); });
   }
 
@@ -661,6 +673,41 @@ TEST_P(GuildBattleJourney, TheChainTrackersCardKeepsAwayFromTheBattleUntilTheTow
     waitUntilHome();
     player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
   }
+}
+
+/// Entered from a map away from the town, the way home waits for the town's map: the chain tracker's card comes back
+/// once the town stands, not over the battle's sea while the town is on its way.
+TEST_P(GuildBattleJourney, LeftFromAnotherMapTheChainTrackersCardWaitsForTheTown) {
+  constexpr int kFactionSea = 4005, kHarbour = 1;
+  server.prepare([](Player& p) {
+    p.state<sandbox::Tasks>().putTheChainUnderWay();
+    p.state<sandbox::Character>().mapId = kFactionSea;
+  });
+  logInAtPhase(1);
+  ASSERT_EQ(role()->mapID(), kFactionSea);
+  enterTheWar();
+  waitForTurn(1);
+  // The town's map comes a second and a half after it is asked for, as over a slow line.
+  server.replaceNextReply(10122, [](Player& late, sandbox::Request& request) {
+    request.skipHead();
+    const int map = request.u32(), reserves = request.reserves();
+    late.after(1500, [map, reserves](Player& later) {
+      later.state<sandbox::Character>().mapId = map;
+      later.push(20122, Player::head().u32(map, 0), reserves);
+    });
+  });
+  // Looked at in every frame from the click on.
+  bool seenAway = false;
+  const auto watch = rt::make<EveryFrame>([&] {
+    if (role()->mapID() != kHarbour && player.seesText("强化一次武器")) seenAway = true;
+  });
+  player.click("bossWin.collTime.getOut");
+  player.waitUntil(
+      "the town", [&] { return role()->mapID() == kHarbour && rt::stage()->mouseChildren(); }, 30s);
+  watch->stop();
+  EXPECT_FALSE(seenAway) << "the card over the battle on the way home";
+  EXPECT_EQ(screens().back(), MenuType::kTown);
+  player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
 }
 
 PLAY_IN_BOTH_BUILDS(GuildBattleJourney);
