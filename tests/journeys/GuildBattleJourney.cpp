@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -708,6 +709,32 @@ TEST_P(GuildBattleJourney, LeftFromAnotherMapTheChainTrackersCardWaitsForTheTown
   EXPECT_FALSE(seenAway) << "the card over the battle on the way home";
   EXPECT_EQ(screens().back(), MenuType::kTown);
   player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
+}
+
+/// Each turn's fighters come as the turn before left them: with the HP that their duels left, and without those who
+/// sank; once the player has sunk (turn 3), his row leaves the list, and turn 4 finds nobody left.
+TEST_P(GuildBattleJourney, EachTurnsFightersComeAsTheTurnBeforeLeftThem) {
+  logInAtPhase(1);
+  enterTheWar();
+  using Standing = std::map<std::string, int>;
+  const auto standing = [] {
+    Standing fighters;
+    for (const auto& fighter : battle()->m_CurrBattleResult->fightPowerList)
+      fighters[fighter.charName] = fighter.currHP;
+    return fighters;
+  };
+  for (int turn = 1; turn <= 3; ++turn) {
+    waitForTurn(turn);
+    const Standing left = standing();
+    EXPECT_EQ(left.contains(role()->roleName()), turn < 3) << "the player afloat after turn " << turn;
+    for (int row = 0; turn == 3 && player.find(fmt::format("ourTeamFighter.maxView.infoCanChoice.{}", row)); ++row) {
+      const auto name = fmt::format("ourTeamFighter.maxView.infoCanChoice.{}.textName", row);
+      EXPECT_NE(player.textOf(name), role()->roleName()) << "the sunk player's row";
+    }
+    player.waitUntil(
+        "the next turn", [&] { return battle()->m_CurrBattleResult->currTurn == turn + 1; }, 60s);
+    EXPECT_EQ(standing(), left) << "turn " << turn + 1 << " against what turn " << turn << " left";
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(GuildBattleJourney);
