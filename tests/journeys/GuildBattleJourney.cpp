@@ -737,6 +737,42 @@ TEST_P(GuildBattleJourney, EachTurnsFightersComeAsTheTurnBeforeLeftThem) {
   }
 }
 
+/// A hit bursts over the hull it strikes, in every lane: not below it, where on the small screen the lowest lane's
+/// bursts ran past the screen's foot.
+TEST_P(GuildBattleJourney, EachHitBurstsOverTheShipItStrikes) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    logInAtPhase(1, screen);
+    enterTheWar();
+    int bursts = 0;
+    bool astray = false;
+    for (int frame = 0; frame < 600 && !astray && battle()->m_CurrPlayEndTurn < 1; ++frame) {
+      player.wait(16ms);
+      for (const auto& lane : window()->m_UnionBattlePlayer->playback()->lanes()) {
+        const auto left = lane->leftFighter(), right = lane->rightFighter();
+        if (!left || !right || !left->shipPlayer() || !right->shipPlayer()) continue;
+        for (const auto& child : lane->children()) {
+          if (child == left || child == right || !child->visible()) continue;
+          const rt::Rect burst = child->getBounds(rt::stage());
+          if (burst.width <= 0) continue;
+          ++bursts;
+          const rt::Point middle{burst.x + burst.width / 2, burst.y + burst.height / 2};
+          const bool onAHull = left->shipPlayer()->getBounds(rt::stage()).contains(middle) ||
+                               right->shipPlayer()->getBounds(rt::stage()).contains(middle);
+          EXPECT_TRUE(onAHull) << "a burst at " << middle.x << "," << middle.y;
+          EXPECT_LE(burst.bottom(), screen.height) << "a burst past the screen's foot";
+          astray = astray || !onAHull || burst.bottom() > screen.height;
+        }
+      }
+    }
+    EXPECT_GT(bursts, 0) << "no hit seen";
+  }
+}
+
 PLAY_IN_BOTH_BUILDS(GuildBattleJourney);
 
 }  // namespace
