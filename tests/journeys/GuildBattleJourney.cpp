@@ -33,7 +33,6 @@
 #include "ui/utils/MenuManageVO.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
-#include "world/screen/SceneEventType.h"
 
 namespace kesra::test {
 namespace {
@@ -71,8 +70,8 @@ class GuildBattleJourney : public BothBuildsJourney {
     });
     player.logIn(GetParam(), screen);
     if (player.sees("max.minbtn")) player.click("max.minbtn");
-    heard->listen({MainType::MENU_MANAGE, SceneEventType::RETURN_CITY, fight::FightNote::UNION_BATTLE_START,
-                   fight::FightNote::PLAYBACK_END, MainType::SHOW, MainType::HIDE});
+    heard->listen({MainType::MENU_MANAGE, fight::FightNote::UNION_BATTLE_START, fight::FightNote::PLAYBACK_END,
+                   MainType::SHOW, MainType::HIDE});
     townMap = role()->mapID();
   }
   void openEncounterTab() {
@@ -576,10 +575,16 @@ TEST_P(GuildBattleJourney, AfterTheWarTheTabRanksAndTheReportReplaysAndReturns) 
   EXPECT_EQ(sceneID(), town);
   EXPECT_EQ(heard->count(MainType::SHOW, MainType::UNION), 1u);
   player.waitFor("joinguild.labenButten.encounterwar");
+  const auto screensSent = screens().size();
+  const int mapsAsked = server.countReceived(10122);
   player.click("zhanbao.close_zhanbao");
   player.waitUntilGone("zhanbao.close_zhanbao");
+  player.wait(500ms);
   EXPECT_FALSE(window());
-  EXPECT_EQ(heard->count(SceneEventType::RETURN_CITY), 0u);
+  // The report's close sends nobody home and leaves the main screen as it is.
+  EXPECT_EQ(server.countReceived(10122), mapsAsked);
+  EXPECT_EQ(screens().size(), screensSent);
+  EXPECT_EQ(sceneID(), town);
 }
 
 /// Report and turn replies that no server should send: the window goes on and still closes.
