@@ -72,6 +72,8 @@ class Request : public Reader {
       : Reader(std::move(body)), player_(player), id_(id), reserves_(reserves) {}
 
   int id() const { return id_; }
+  /// The callback sequence, for an answer sent later.
+  int reserves() const { return reserves_; }
   /// Answers request 1xxxx with 2xxxx.
   void reply(const Body& body) { reply(id_ + 10000, body); }
   void reply(int id, const Body& body) { player_.push(id, body, reserves_); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -32,7 +33,6 @@
 #include "ui/utils/MenuManageVO.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
-#include "world/screen/SceneEventType.h"
 
 namespace kesra::test {
 namespace {
@@ -44,6 +44,19 @@ using sandbox::Player;
 
 constexpr int kGuildBattleSea = 300102;
 constexpr std::int64_t kGuildBattleBigFight = (std::int64_t{1} << 32) + 77;
+
+/// Runs a look in every frame until stopped.
+class EveryFrame : public rt::Object {
+ public:
+  explicit EveryFrame(std::function<void()> look) : look_(std::move(look)) {
+    rt::stage()->on(rt::EnterFrame, {this, &EveryFrame::look});
+  }
+  void stop() { rt::stage()->off(rt::EnterFrame, {this, &EveryFrame::look}); }
+
+ private:
+  void look() { look_(); }
+  std::function<void()> look_;
+};
 
 /// A chief of 海狼帮, with the guild battle in the state that the test gives.
 class GuildBattleJourney : public BothBuildsJourney {
@@ -57,8 +70,8 @@ class GuildBattleJourney : public BothBuildsJourney {
     });
     player.logIn(GetParam(), screen);
     if (player.sees("max.minbtn")) player.click("max.minbtn");
-    heard->listen({MainType::MENU_MANAGE, SceneEventType::RETURN_CITY, fight::FightNote::UNION_BATTLE_START,
-                   fight::FightNote::PLAYBACK_END, MainType::SHOW, MainType::HIDE});
+    heard->listen({MainType::MENU_MANAGE, fight::FightNote::UNION_BATTLE_START, fight::FightNote::PLAYBACK_END,
+                   MainType::SHOW, MainType::HIDE});
     townMap = role()->mapID();
   }
   void openEncounterTab() {
@@ -119,7 +132,6 @@ class GuildBattleJourney : public BothBuildsJourney {
   }
   void waitUntilHome() {
     player.waitUntilGone("bossWin.collTime.getOut", 30s);
-    player.waitUntil("home again", [&] { return heard->count(SceneEventType::RETURN_CITY) > 0; });
     player.waitUntil("the town", [&] { return role()->mapID() == townMap && rt::stage()->mouseChildren(); });
   }
 
@@ -563,10 +575,16 @@ TEST_P(GuildBattleJourney, AfterTheWarTheTabRanksAndTheReportReplaysAndReturns) 
   EXPECT_EQ(sceneID(), town);
   EXPECT_EQ(heard->count(MainType::SHOW, MainType::UNION), 1u);
   player.waitFor("joinguild.labenButten.encounterwar");
+  const auto screensSent = screens().size();
+  const int mapsAsked = server.countReceived(10122);
   player.click("zhanbao.close_zhanbao");
   player.waitUntilGone("zhanbao.close_zhanbao");
+  player.wait(500ms);
   EXPECT_FALSE(window());
-  EXPECT_EQ(heard->count(SceneEventType::RETURN_CITY), 0u);
+  // The report's close sends nobody home and leaves the main screen as it is.
+  EXPECT_EQ(server.countReceived(10122), mapsAsked);
+  EXPECT_EQ(screens().size(), screensSent);
+  EXPECT_EQ(sceneID(), town);
 }
 
 /// Report and turn replies that no server should send: the window goes on and still closes.
@@ -660,6 +678,103 @@ TEST_P(GuildBattleJourney, TheChainTrackersCardKeepsAwayFromTheBattleUntilTheTow
     player.click("bossWin.collTime.getOut");
     waitUntilHome();
     player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
+  }
+}
+
+/// Entered from a map away from the town, the way home waits for the town's map: the chain tracker's card comes back
+/// once the town stands, not over the battle's sea while the town is on its way.
+TEST_P(GuildBattleJourney, LeftFromAnotherMapTheChainTrackersCardWaitsForTheTown) {
+  constexpr int kFactionSea = 4005, kHarbour = 1;
+  server.prepare([](Player& p) {
+    p.state<sandbox::Tasks>().putTheChainUnderWay();
+    p.state<sandbox::Character>().mapId = kFactionSea;
+  });
+  logInAtPhase(1);
+  ASSERT_EQ(role()->mapID(), kFactionSea);
+  enterTheWar();
+  waitForTurn(1);
+  // The town's map comes a second and a half after it is asked for, as over a slow line.
+  server.replaceNextReply(10122, [](Player& late, sandbox::Request& request) {
+    request.skipHead();
+    const int map = request.u32(), reserves = request.reserves();
+    late.after(1500, [map, reserves](Player& later) {
+      later.state<sandbox::Character>().mapId = map;
+      later.push(20122, Player::head().u32(map, 0), reserves);
+    });
+  });
+  // Looked at in every frame from the click on.
+  bool seenAway = false;
+  const auto watch = rt::make<EveryFrame>([&] {
+    if (role()->mapID() != kHarbour && player.seesText("强化一次武器")) seenAway = true;
+  });
+  player.click("bossWin.collTime.getOut");
+  player.waitUntil(
+      "the town", [&] { return role()->mapID() == kHarbour && rt::stage()->mouseChildren(); }, 30s);
+  watch->stop();
+  EXPECT_FALSE(seenAway) << "the card over the battle on the way home";
+  EXPECT_EQ(screens().back(), MenuType::kTown);
+  player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
+}
+
+/// Each turn's fighters come as the turn before left them: with the HP that their duels left, and without those who
+/// sank; once the player has sunk (turn 3), his row leaves the list, and turn 4 finds nobody left.
+TEST_P(GuildBattleJourney, EachTurnsFightersComeAsTheTurnBeforeLeftThem) {
+  logInAtPhase(1);
+  enterTheWar();
+  using Standing = std::map<std::string, int>;
+  const auto standing = [] {
+    Standing fighters;
+    for (const auto& fighter : battle()->m_CurrBattleResult->fightPowerList)
+      fighters[fighter.charName] = fighter.currHP;
+    return fighters;
+  };
+  for (int turn = 1; turn <= 3; ++turn) {
+    waitForTurn(turn);
+    const Standing left = standing();
+    EXPECT_EQ(left.contains(role()->roleName()), turn < 3) << "the player afloat after turn " << turn;
+    for (int row = 0; turn == 3 && player.find(fmt::format("ourTeamFighter.maxView.infoCanChoice.{}", row)); ++row) {
+      const auto name = fmt::format("ourTeamFighter.maxView.infoCanChoice.{}.textName", row);
+      EXPECT_NE(player.textOf(name), role()->roleName()) << "the sunk player's row";
+    }
+    player.waitUntil(
+        "the next turn", [&] { return battle()->m_CurrBattleResult->currTurn == turn + 1; }, 60s);
+    EXPECT_EQ(standing(), left) << "turn " << turn + 1 << " against what turn " << turn << " left";
+  }
+}
+
+/// A hit bursts over the hull it strikes, in every lane: not below it, where on the small screen the lowest lane's
+/// bursts ran past the screen's foot.
+TEST_P(GuildBattleJourney, EachHitBurstsOverTheShipItStrikes) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    logInAtPhase(1, screen);
+    enterTheWar();
+    int bursts = 0;
+    bool astray = false;
+    for (int frame = 0; frame < 600 && !astray && battle()->m_CurrPlayEndTurn < 1; ++frame) {
+      player.wait(16ms);
+      for (const auto& lane : window()->m_UnionBattlePlayer->playback()->lanes()) {
+        const auto left = lane->leftFighter(), right = lane->rightFighter();
+        if (!left || !right || !left->shipPlayer() || !right->shipPlayer()) continue;
+        for (const auto& child : lane->children()) {
+          if (child == left || child == right || !child->visible()) continue;
+          const rt::Rect burst = child->getBounds(rt::stage());
+          if (burst.width <= 0) continue;
+          ++bursts;
+          const rt::Point middle{burst.x + burst.width / 2, burst.y + burst.height / 2};
+          const bool onAHull = left->shipPlayer()->getBounds(rt::stage()).contains(middle) ||
+                               right->shipPlayer()->getBounds(rt::stage()).contains(middle);
+          EXPECT_TRUE(onAHull) << "a burst at " << middle.x << "," << middle.y;
+          EXPECT_LE(burst.bottom(), screen.height) << "a burst past the screen's foot";
+          astray = astray || !onAHull || burst.bottom() > screen.height;
+        }
+      }
+    }
+    EXPECT_GT(bursts, 0) << "no hit seen";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -68,26 +69,40 @@ struct Fighter {
   int id;
   std::string name;
   int maxHP;
+  /// What the duels so far have left him.
+  int hp = maxHP;
 };
 
-/// The guild's fighters before a turn: the player and the mates not yet knocked out.
+/// A duel that does not sink the guild's fighter takes this much of his HP.
+constexpr int kDuelDamage = 150;
+
+/// Turn 2 is a bye for the whole guild.
+bool hasDuels(int turn) { return turn != 2; }
+
+/// Whether the guild's fighter sinks in his duel of the turn: 雷恩 in turn 1; the player in turn 3, and off the clock
+/// every mate with him, so that the guild has nobody left for turn 4; on the clock the war ends with turn 3, the mates
+/// still afloat.
+bool sinks(Player& player, const Fighter& fighter, int turn) {
+  if (turn == 1) return fighter.id == 8100;
+  return turn == 3 && (fighter.id == Player::kCharacterId || !battleOf(player).onTheClock);
+}
+
+/// The guild's fighters before a turn, each with the HP that his duels have left: the player and the mates still
+/// afloat, as the turns before have played.
 std::vector<Fighter> fightersBefore(Player& player, int turn) {
-  std::vector<Fighter> fighters;
-  if (turn >= kLastTurn) return fighters;
-  fighters.push_back({Player::kCharacterId, player.state<Character>().name, 1000});
-  for (int mate = 0; mate < 4; ++mate) {
-    // One mate is knocked out in each turn from the second on.
-    if (turn > 1 && mate < turn - 1) continue;
-    fighters.push_back({8100 + mate, kBattleMates[mate], 900});
+  std::vector<Fighter> fighters{{Player::kCharacterId, player.state<Character>().name, 1000}};
+  for (int mate = 0; mate < 4; ++mate) fighters.push_back({8100 + mate, kBattleMates[mate], 900});
+  for (int past = 1; past < turn; ++past) {
+    if (!hasDuels(past)) continue;
+    std::erase_if(fighters, [&](const Fighter& fighter) { return sinks(player, fighter, past); });
+    for (auto& fighter : fighters) fighter.hp -= kDuelDamage;
   }
   return fighters;
 }
 
-/// HP of a fighter before turn `turn`, out of its full HP.
-int hpBefore(int turn) { return 1000 - (turn - 1) * 200; }
-
-Body duel(Player& player, const Fighter& own, int turn, int lane, bool knockOut) {
-  const int before = hpBefore(turn) * own.maxHP / 1000, after = knockOut ? 0 : before - 150;
+Body duel(Player& player, const Fighter& own, int turn, int lane) {
+  const bool knockOut = sinks(player, own, turn);
+  const int before = own.hp, after = knockOut ? 0 : before - kDuelDamage;
   const int enemyFull = 950, enemyAfter = knockOut ? 300 : 0;
   return Body()
       .sized(Body().text(ownGuild(player)))
@@ -101,7 +116,8 @@ Body duel(Player& player, const Fighter& own, int turn, int lane, bool knockOut)
 }
 
 /// Turn 1: every fighter meets one, and a sixth duel without the player's guild fighter. Turn 2: a bye for all.
-/// Turn 3: the player is knocked out. Turn 4, which the war on the clock does not reach: nobody is left.
+/// Turn 3: the player is knocked out. Turn 4, which the war on the clock does not reach: nobody is left. Each turn's
+/// fighters carry the HP and the wins that the turns before left them.
 void sendTurn(Player& player, Request& request) {
   const int phase = phaseOf(player);
   if (phase != kFighting) {
@@ -112,14 +128,13 @@ void sendTurn(Player& player, Request& request) {
   const auto fighters = fightersBefore(player, turn);
   reply.u32(fighters.size());
   for (const auto& fighter : fighters) {
-    reply.append(summary(fighter.id, fighter.name, 3, 2))
-        .u32(fighter.maxHP, hpBefore(turn) * fighter.maxHP / 1000, turn - 1);
+    reply.append(summary(fighter.id, fighter.name, 3, 2)).u32(fighter.maxHP, fighter.hp, turn - 1);
   }
   std::vector<Body> duels;
-  for (std::size_t i = 0; i < fighters.size() && turn != 2; ++i) {
-    duels.push_back(duel(player, fighters[i], turn, static_cast<int>(i), turn == 3 && i == 0));
+  for (std::size_t i = 0; i < fighters.size() && hasDuels(turn); ++i) {
+    duels.push_back(duel(player, fighters[i], turn, static_cast<int>(i)));
   }
-  if (turn == 1) duels.push_back(duel(player, {8200, "替补", 900}, turn, 5, false));
+  if (turn == 1) duels.push_back(duel(player, {8200, "替补", 900}, turn, 5));
   reply.u32(duels.size());
   for (const auto& one : duels) reply.append(one);
   request.reply(reply);

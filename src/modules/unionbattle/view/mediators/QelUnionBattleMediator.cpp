@@ -21,7 +21,6 @@
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
-#include "world/screen/SceneEventType.h"
 
 namespace kesra::unionbattle {
 namespace {
@@ -105,8 +104,9 @@ class CloseUnionBattleWndNotification : public BasicNotification {
     if (state()->m_bLookingForReport) return;
     actors(true);
     menuManage(kAllScreens);
-    rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
-    rt::sendNotification(SceneEventType::RETURN_CITY);
+    // The chain tracker's card, kept away from the battle, stands again once the town is up: from a battle entered
+    // on another map, the trip home waits for the town's map.
+    SceneUtils::goHome({this, [] { rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL); }});
   }
 };
 
