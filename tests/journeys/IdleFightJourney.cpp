@@ -100,6 +100,39 @@ class StatusLineWatch : public rt::Object {
   int framesShown_ = 0;
 };
 
+/// Watches, frame by frame, whether the status line's strip lies over a piece of a window whose words it would hide.
+class StatusLineOverWords : public rt::Object {
+ public:
+  explicit StatusLineOverWords(rt::Ref<rt::Node> words) : words_(std::move(words)) {}
+  void start() { rt::stage()->on(rt::EnterFrame, {this, &StatusLineOverWords::look}); }
+  void stop() { rt::stage()->off(rt::EnterFrame, {this, &StatusLineOverWords::look}); }
+
+  /// The frames in which the line showed, and the first place where it lay over the words, if it did.
+  int framesShown() const { return framesShown_; }
+  const std::string& overlap() const { return overlap_; }
+
+ private:
+  void look() {
+    rt::Ref<rt::Node> line;
+    for (const auto& node : search::shownFrom(rt::stage())) {
+      if (node.as<StatusBarManager>()) line = node.as<StatusBarManager>()->getChildAt(0);
+    }
+    if (!line || !line->visible() || line->alpha() < 0.1) return;
+    for (auto node = words_; node; node = node->parent()) {
+      if (!node->visible()) return;
+    }
+    ++framesShown_;
+    const rt::Rect plate = line->globalBounds(), box = words_->globalBounds();
+    if (!overlap_.empty() || !plate.intersects(box)) return;
+    overlap_ = fmt::format("the line from {},{} to {},{} over the words from {},{} to {},{}", plate.x, plate.y,
+                           plate.right(), plate.bottom(), box.x, box.y, box.right(), box.bottom());
+  }
+
+  rt::Ref<rt::Node> words_;
+  std::string overlap_;
+  int framesShown_ = 0;
+};
+
 /// The veteran fights idly: a stage from the stage list, an instance from its entrance, and a fight that ran on
 /// while the player was away.
 class IdleFightJourney : public BothBuildsJourney {
@@ -363,6 +396,26 @@ TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheButtonsOnEveryScreen) {
     player.waitFor("enterView.returnBtn", 90s);
     watch->stop();
     EXPECT_THAT(watch->overlaps(), testing::IsEmpty());
+  });
+}
+
+/// "开始通信中" shows and fades over the idle window while its tip stands in the right-hand panel: on every screen the
+/// line leaves the tip's plate and words clear.
+TEST_P(IdleFightJourney, TheStatusLineLeavesTheIdleWindowsTipClearOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openStage();
+    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    player.wait(2500ms);  // the line of the entry has faded
+    const auto watch = rt::make<StatusLineOverWords>(player.find("onHook_tip.tipBack"));
+    watch->start();
+    player.click("enterView.startBtn");
+    screenshot(fmt::format("status-line-over-tip-{}x{}", screen.width, screen.height));
+    player.waitForText("停止挂机");
+    player.wait(2500ms);
+    watch->stop();
+    EXPECT_GT(watch->framesShown(), 0) << "no status line over the window";
+    EXPECT_EQ(watch->overlap(), "") << screen.width << "x" << screen.height;
   });
 }
 
