@@ -283,7 +283,8 @@ void islandState(Player& player, Request& request) {
 }
 
 /// Done only where the player's place in the queue changes: a second leave sent before the first one's answer, or a
-/// join of one already queued, changes nothing, and the client, which turns its flag over at each done, keeps it true.
+/// join of one already queued, changes nothing, and the client, which turns its flag over at each done, keeps it as
+/// the queue stands.
 void joinQueue(Player& player, Request& request) {
   request.skipHead();
   const bool join = request.u32() == 0;
