@@ -315,6 +315,54 @@ TEST_P(MainMenuJourney, ThePowersSparkleLeavesItsDigitsInSight) {
   });
 }
 
+// The power's digits read apart at every size: down the middle of a 3, a 5 and an 8 their three bars stand apart, the
+// holes between them open, and a gap is left between each digit and the next.
+TEST_P(MainMenuJourney, ThePowersDigitsKeepTheirHolesOpenAndStandApart) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 540}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    role()->fightTotal = 35'838;
+    player.wait(3s);
+    const auto light = [](std::uint32_t pixel) {
+      return int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF);
+    };
+    // The separate runs of gold ink along a line of pixels.
+    const auto inkRuns = [&](const std::vector<std::uint32_t>& line) {
+      int runs = 0;
+      bool inInk = false;
+      for (const std::uint32_t pixel : line) {
+        const bool ink = light(pixel) > 420;
+        if (ink && !inInk) ++runs;
+        inInk = ink;
+      }
+      return runs;
+    };
+    std::vector<rt::Rect> boxes;
+    for (const auto& digit : player.findAll("swordNumber")) {
+      if (digit->visible()) boxes.push_back(search::drawnBoxOf(digit));
+    }
+    ASSERT_EQ(boxes.size(), 5u);
+    for (size_t at = 0; at < boxes.size(); ++at) {
+      const rt::Rect& box = boxes[at];
+      const auto column = player.pixelsIn({std::floor(box.center().x), box.y, 1, box.height});
+      EXPECT_EQ(inkRuns(column), 3) << "digit " << at << " of 35838 at " << box.x << "," << box.y << " " << box.width
+                                    << "x" << box.height;
+    }
+    // Seen column by column, the figure's ink falls into one stretch for each digit.
+    const rt::Rect drawn = boxes.front().united(boxes.back());
+    const rt::Rect figure = rt::Rect::fromEdges(std::floor(drawn.x), std::floor(drawn.y), std::ceil(drawn.right()),
+                                                std::ceil(drawn.bottom()));
+    const auto pixels = player.pixelsIn(figure);
+    const int across = static_cast<int>(std::round(figure.width)), down = static_cast<int>(pixels.size()) / across;
+    std::vector<std::uint32_t> columns(across, 0);
+    for (int x = 0; x < across; ++x) {
+      for (int y = 0; y < down; ++y) columns[x] = std::ranges::max(columns[x], pixels[y * across + x], {}, light);
+    }
+    EXPECT_EQ(inkRuns(columns), 5) << "the digits of 35838 run together at " << figure.x << "," << figure.y;
+    screenshot(fmt::format("digits-{}", screen.width));
+  });
+}
+
 TEST_P(MainMenuJourney, TheFightPowerRollsAndItsDifferenceFloatsOff) {
   enterTown();
   role()->fightTotal = 1000;

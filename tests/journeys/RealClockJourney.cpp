@@ -1333,6 +1333,25 @@ TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
                       [this] { return !player.sees("bossWin.collTime.getOut"); });
 }
 
+/// Seconds after a siege fight's result has come up, a single press below it leaves the fight: the first is taken.
+TEST_P(RealClockJourney, ASiegeFightsResultTakesTheFirstPressBelowIt) {
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
+  player.logIn(GetParam(), {1024, 768});
+  clickInSecondBar(player, isTouch(), "buttonSiege");
+  player.waitForText("当前第1波怪物");
+  player.waitUntil("a monster", [] { return !SceneUtils::sceneRole()->getAllMonster().empty(); });
+  const auto monster = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
+  const auto fightView = [] { return rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain(); };
+  player.clickAtUntil([&] { return search::openPointOf(monster).value_or(search::middleOf(monster)); }, "the fight",
+                      [&] { return fightView() != nullptr; });
+  player.waitUntil(
+      "the fight's result", [&] { return player.sees("goon"); }, 120s);
+  player.wait(3s);
+  player.clickAt({700, 600});
+  player.waitUntil(
+      "the way back to the siege", [&] { return !fightView(); }, 3s);
+}
+
 /// Back on the world boss's scene from a fight, with the task lists that the fight's end asks for come as they come,
 /// the chain tracker stays away from the scene in every frame; the town shows it again.
 TEST_P(RealClockJourney, AfterAWorldBossFightTheChainTrackerKeepsAwayUntilTheTown) {
