@@ -71,6 +71,7 @@
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
+#include "world/scene/role/TransferMC.h"
 
 namespace kesra::test {
 namespace {
@@ -1396,6 +1397,53 @@ TEST_P(TimedEventJourney, TheChatGoesUnderAQuestionsShadeInTheEventsScenes) {
 }
 
 TEST_P(TimedEventJourney, ADefenderComesInClearOfTheMemberRanking) { expectTheDefenderClearOfTheMemberRanking(); }
+
+/// The member ranking, unfolded over the defender's captain at the right end, hides him: not a pixel of his figure or
+/// name shows between or beside its rows.
+TEST_P(TimedEventJourney, TheMemberRankingHidesTheCaptainBehindIt) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 540}};
+  atEachScreen(kScreens, Open::IslandWar, "event-island-ranking-over-the-captain",
+               [&](rt::Size, const std::string& at) {
+                 server.replaceNextReply(10233, Player::head().u32(2));
+                 rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+                 player.waitForText("岛屿争夺战");
+                 waitForTheMap();
+                 if (player.sees("iminguild.minView.maxButton")) player.click("iminguild.minView.maxButton");
+                 player.waitUntil("the member ranking unfolded", [&] { return player.sees("iminguild.maxView.bg"); });
+                 const auto captain = SceneUtils::currentPlayer();
+                 ASSERT_TRUE(captain) << at;
+                 const rt::Rect under =
+                     captain->globalBounds().intersection(player.find("iminguild.maxView.bg")->globalBounds());
+                 ASSERT_GT(under.width * under.height, 400) << "the captain stands clear of the ranking " << at;
+                 const std::vector<std::uint32_t> over = player.pixelsIn(under);
+                 captain->setVisible(false);
+                 const std::vector<std::uint32_t> bare = player.pixelsIn(under);
+                 captain->setVisible(true);
+                 ASSERT_EQ(over.size(), bare.size()) << at;
+                 int seen = 0;
+                 for (std::size_t n = 0; n < over.size(); ++n) seen += over[n] != bare[n];
+                 EXPECT_EQ(seen, 0) << "pixels of the captain through the ranking " << at;
+               });
+}
+
+/// The island war's scene has no portal: hidden when it opens, it stays hidden after a fight won and after one lost.
+TEST_P(TimedEventJourney, TheIslandsSceneShowsNoPortalAfterAFight) {
+  const auto portalShows = [] {
+    const auto& portal = SceneUtils::gameSceneInstance()->transferMC;
+    return portal->visible() && portal->isOnStage();
+  };
+  ASSERT_NO_FATAL_FAILURE(fightTheFirstDefender({800, 480}));
+  fightToItsEnd();
+  player.waitFor("fightMember.choiceList.everyChoice.0.daojian");
+  player.wait(1s);
+  EXPECT_FALSE(portalShows()) << "after a fight won";
+  play().loseNext = true;
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  player.waitForRequest(10237);
+  fightToItsEnd();
+  player.wait(1s);
+  EXPECT_FALSE(portalShows()) << "after a fight lost";
+}
 
 /// On the island war's map the player's glowing buff icon stands whole beside the boss's plate: under none of the
 /// chat's lines, tabs or input row, nor under the list of defenders when it opens.

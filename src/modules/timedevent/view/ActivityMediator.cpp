@@ -28,8 +28,10 @@
 #include "ui/utils/MenuManageVO.h"
 #include "world/effect/EffectHelper.h"
 #include "world/effect/SceneEffect.h"
+#include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/TransferMC.h"
 
 namespace kesra::timedevent {
 namespace {
@@ -260,6 +262,10 @@ void ActivityMediator::backCity(int type) {
 
 void ActivityMediator::clearScene(bool shown, int screen) {
   if (const auto figures = SceneUtils::sceneRole()) figures->roleVisible(shown, "*");
+  // The events' scenes have no portal: showing every figure again leaves hidden the one that their opening hid.
+  if (const auto scene = SceneUtils::gameSceneInstance(); shown && screen != EventScreen::kTown && scene) {
+    scene->transferMC->setVisible(false);
+  }
   rt::sendNotification(MainType::MENU_MANAGE, rt::make<MenuManageVO>(screen));
 }
 
