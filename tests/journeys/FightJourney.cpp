@@ -171,6 +171,30 @@ void expectNamesClearOfTheFigures(const std::vector<rt::Ref<fight::FighterDispla
   }
 }
 
+/// Two fighters side by side, as a striker beside the one he strikes: their bodies, the middle half of each figure
+/// each way, stand apart (arms and weapons may reach across), their names read as two, and neither name lies over the
+/// other's figure.
+void expectStandingApart(const rt::Ref<fight::FighterDisplayer>& one, const rt::Ref<fight::FighterDisplayer>& other,
+                         const std::string& at) {
+  const auto body = [](const rt::Ref<fight::FighterDisplayer>& fighter) {
+    const rt::Rect drawn = fighter->partnerLayer()->globalBounds();
+    return rt::Rect{drawn.x + drawn.width / 4, drawn.y + drawn.height / 4, drawn.width / 2, drawn.height / 2};
+  };
+  const rt::Rect a = body(one), b = body(other), over = a.intersection(b);
+  EXPECT_LT(std::min(over.width, over.height), 1)
+      << at << ": the bodies at " << a.x << ".." << a.right() << " and " << b.x << ".." << b.right();
+  for (const auto& mine : namesOf({one})) {
+    for (const auto& theirs : namesOf({other})) {
+      const rt::Rect m = mine->globalBounds(), t = theirs->globalBounds();
+      if (m.bottom() <= t.y || t.bottom() <= m.y) continue;
+      EXPECT_GE(std::max(m.x - t.right(), t.x - m.right()), mine->textHeight())
+          << at << ": " << mine->text() << " at " << m.x << "," << m.y << " and " << theirs->text() << " at " << t.x
+          << "," << t.y << " read as one";
+    }
+  }
+  expectNamesClearOfTheFigures({one, other}, at);
+}
+
 /// Fights are asked for as a feature does it, by their start notification; from there on the player clicks.
 class FightJourney : public BothBuildsJourney {
  protected:
@@ -1099,8 +1123,8 @@ TEST_P(FightJourney, TheTwoMastersMeetSideBySide) {
 }
 
 // A fighter that runs in to strike stands on the line of the fighter it strikes, wherever that one stands in its
-// group: the blow lands on the struck figure, not a line before or behind it. Both sides field seven, and each fighter
-// strikes the foe of its own place, so that every place of both sides is struck.
+// group: the blow lands on the struck figure, not a line before or behind it, and from beside it, not over it. Both
+// sides field seven, and each fighter strikes the foe of its own place, so that every place of both sides is struck.
 TEST_P(FightJourney, ABlowLandsOnTheLineOfTheFighterItStrikes) {
   server.prepare([](sandbox::Player& visitor) {
     int slot = 0;
@@ -1133,6 +1157,12 @@ TEST_P(FightJourney, ABlowLandsOnTheLineOfTheFighterItStrikes) {
           EXPECT_LE(std::abs(home.y - at.y), 2.0)
               << "fighter " << striker->fighterID() << " strikes fighter " << target->fighterID() << " standing at y "
               << at.y << ", the struck figure's feet at " << home.y;
+          // He stands beside the one he strikes, not over him. The large screen draws the figures more than twice
+          // as wide, while a striker keeps the same 100 px before his target: there their bodies meet.
+          if (screen.height <= 1000)
+            expectStandingApart(
+                striker, target,
+                fmt::format("fighter {} striking fighter {}", striker->fighterID(), target->fighterID()));
         }
       }
     }

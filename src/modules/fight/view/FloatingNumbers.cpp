@@ -6,6 +6,7 @@
 #include <optional>
 #include <ranges>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "modules/fight/view/AppRoot.h"
@@ -262,15 +263,21 @@ FloatingNumbers::Placing FloatingNumbers::clearPlaceFor(const Number& fresh, int
 
   const std::optional<rt::Rect> screen = screenHere();
   const auto area = [](const rt::Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; };
-  // Every box weighed is counted against the budget, before it is weighed: a place that the budget cannot see through
-  // to its end counts as covered, and the search stops there.
-  std::size_t weighed = 0, budget = kBoxesToWeigh;
-  bool spent = false;
+  // Every box weighed is counted against the budget of the search that weighs it, before it is weighed: a place that
+  // the budget cannot see through to its end counts as covered, and that search stops there.
+  struct Budget {
+    std::size_t left;
+    bool spent = false;
+  };
+  Budget nearOwn{kBoxesToWeigh}, inAGap{kBoxesToWeighForAGap}, inACrowd{kBoxesToWeighInACrowd};
+  Budget* budget = &nearOwn;
+  std::size_t weighed = 0;
   const auto afford = [&](std::size_t boxes) {
-    if (weighed + boxes > budget) {
-      spent = true;
+    if (boxes > budget->left) {
+      budget->spent = true;
       return false;
     }
+    budget->left -= boxes;
     weighed += boxes;
     return true;
   };
@@ -321,68 +328,81 @@ FloatingNumbers::Placing FloatingNumbers::clearPlaceFor(const Number& fresh, int
       return at.x * other.x + at.y * other.y < (other.x * other.x + other.y * other.y) / 2;
     });
   };
-  // The nearest clear place; in a crowd where none is, the least covered of the places weighed before the budget
-  // ran out.
-  if (isClear({})) return {{}, weighed};
-  for (const bool ownSide : {true, false}) {
-    for (const rt::Point step : asidePlaces()) {
-      if (staysOwn(step * unit) != ownSide) continue;
-      if (isClear(step * unit)) return {step * unit, weighed};
-      if (spent) break;
-    }
-    if (spent) break;
-  }
+  // The teams stand on either side of the field's middle. Where no place on its own fighter's side is clear, a number
+  // nearer a teammate misleads less than one nearer a foe across the middle: of those places, the ones in the half
+  // where its fighter stands come first. A fighter on the middle keeps to neither half.
+  const double middle = screen ? screen->center().x : 0;
+  const auto inOwnHalf = [&](rt::Point by) {
+    return !screen || std::abs(middle) < 1 || (fresh.offset.x + by.x - middle) * -middle > 0;
+  };
+  // The order in which the places are looked through, by whether they lie in its own half and on its own side.
+  constexpr std::pair<bool, bool> kPreferred[] = {{true, true}, {false, true}, {true, false}, {false, false}};
   // Where the places near its own are all covered, a gap between the others may still be open elsewhere on the
   // screen, narrower than the steps between the places weighed. Each other box covers the new number over a band of
   // ways to move it; a number in a clear place can slide left until it meets a band's edge or the screen's, and then
   // up until it meets the edge of a band across its way: so if any place is clear, one of those edges' meeting points
-  // is, and those are weighed, nearest first and on its own fighter's side before the other.
-  budget = weighed + kBoxesToWeighForAGap;
-  spent = false;
-  struct Band {
-    double left, right, top, bottom;
-  };
-  std::vector<Band> bands;
-  for (const Moment& moment : course) {
-    for (const rt::Rect& other : moment.others) {
-      bands.push_back({other.x - moment.roomy.right(), other.right() - moment.roomy.x, other.y - moment.roomy.bottom(),
-                       other.bottom() - moment.roomy.y});
-    }
-  }
-  double lowX = -farthest, highX = farthest, lowY = -farthest, highY = farthest;
-  if (screen) {
-    // On the screen the gap may lie anywhere on it, beyond the reach of the places weighed before.
-    const rt::Rect life = reach.inflated(-farthest, -farthest);
-    lowX = screen->x - life.x, highX = screen->right() - life.right();
-    lowY = screen->y - life.y, highY = screen->bottom() - life.bottom();
-  }
-  std::vector<double> xs{0, lowX, highX};
-  for (const Band& band : bands) xs.insert(xs.end(), {band.left, band.right});
+  // is, and those are weighed, nearest first. They are gathered once, when first needed.
   std::vector<rt::Point> edges;
-  for (const double x : nearestFirst(std::move(xs), lowX, highX)) {
-    std::vector<double> ys{0, lowY, highY};
-    for (const Band& band : bands) {
-      if (band.left < x && x < band.right) ys.insert(ys.end(), {band.top, band.bottom});
+  bool gathered = false;
+  const auto gaps = [&]() -> const std::vector<rt::Point>& {
+    if (std::exchange(gathered, true)) return edges;
+    struct Band {
+      double left, right, top, bottom;
+    };
+    std::vector<Band> bands;
+    for (const Moment& moment : course) {
+      for (const rt::Rect& other : moment.others) {
+        bands.push_back({other.x - moment.roomy.right(), other.right() - moment.roomy.x,
+                         other.y - moment.roomy.bottom(), other.bottom() - moment.roomy.y});
+      }
     }
-    for (const double y : nearestFirst(std::move(ys), lowY, highY)) edges.push_back({x, y});
-    if (edges.size() >= kMostGapsToWeigh) break;
-  }
-  std::ranges::stable_sort(edges, {}, [](rt::Point p) { return p.x * p.x + p.y * p.y; });
-  for (const bool ownSide : {true, false}) {
-    for (const rt::Point by : edges) {
-      if (staysOwn(by) != ownSide) continue;
-      if (isClear(by)) return {by, weighed};
-      if (spent) break;
+    double lowX = -farthest, highX = farthest, lowY = -farthest, highY = farthest;
+    if (screen) {
+      // On the screen the gap may lie anywhere on it, beyond the reach of the places weighed before.
+      const rt::Rect life = reach.inflated(-farthest, -farthest);
+      lowX = screen->x - life.x, highX = screen->right() - life.right();
+      lowY = screen->y - life.y, highY = screen->bottom() - life.bottom();
     }
-    if (spent) break;
+    std::vector<double> xs{0, lowX, highX};
+    for (const Band& band : bands) xs.insert(xs.end(), {band.left, band.right});
+    for (const double x : nearestFirst(std::move(xs), lowX, highX)) {
+      std::vector<double> ys{0, lowY, highY};
+      for (const Band& band : bands) {
+        if (band.left < x && x < band.right) ys.insert(ys.end(), {band.top, band.bottom});
+      }
+      for (const double y : nearestFirst(std::move(ys), lowY, highY)) edges.push_back({x, y});
+      if (edges.size() >= kMostGapsToWeigh) break;
+    }
+    std::ranges::stable_sort(edges, {}, [](rt::Point p) { return p.x * p.x + p.y * p.y; });
+    return edges;
+  };
+  // The first clear place of the kind asked for, among the places near its own and then in the gaps.
+  const auto firstClear = [&](bool ownHalf, bool ownSide) -> std::optional<rt::Point> {
+    const auto look = [&](Budget& search, const auto& places, double scale) -> std::optional<rt::Point> {
+      budget = &search;
+      for (const rt::Point place : places) {
+        if (search.spent) break;
+        const rt::Point by = place * scale;
+        if (inOwnHalf(by) != ownHalf || staysOwn(by) != ownSide) continue;
+        if (isClear(by)) return by;
+      }
+      return std::nullopt;
+    };
+    if (const auto near = look(nearOwn, asidePlaces(), unit)) return near;
+    return inAGap.spent ? std::nullopt : look(inAGap, gaps(), 1);
+  };
+  // The nearest clear place; in a crowd where none is, the least covered of the places weighed before the budget
+  // ran out.
+  if (isClear({})) return {{}, weighed};
+  for (const auto& [ownHalf, ownSide] : kPreferred) {
+    if (const auto by = firstClear(ownHalf, ownSide)) return {*by, weighed};
   }
 
-  budget = weighed + kBoxesToWeighInACrowd;
-  spent = false;
+  budget = &inACrowd;
   rt::Point best;
   double leastFault = faultWith(best, std::numeric_limits<double>::infinity());
   for (const rt::Point step : asidePlaces()) {
-    if (spent) break;
+    if (inACrowd.spent) break;
     const rt::Point by = step * unit;
     if (const double fault = faultWith(by, leastFault); fault < leastFault) leastFault = fault, best = by;
   }

@@ -423,6 +423,35 @@ TEST_F(BattlefieldTest, ACriticalNumberSetAsideCountsItsRandomStartOnItsOwnFight
   }
 }
 
+// The teams stand on either side of the field's middle. Where a fighter's own side is crowded, a number set aside
+// nearer a teammate misleads less than one nearer a foe across the middle: quick criticals on a row near the middle of
+// the screen 800 wide, a foe standing across it, never set one of the row's numbers nearer the foe than its own
+// fighter while the row's half has room.
+TEST_F(BattlefieldTest, ANumberOfACrowdedFighterGoesNearerATeammateBeforeAFoeAcrossTheMiddle) {
+  rt::stage()->resize({800, 480});
+  takeTheField();
+  const auto foe = fighter(3);
+  foe->setPosition({330, 330});
+  const std::vector<rt::Ref<FighterDisplayer>> row{fighter(1), fighter(2), fighter(20)};
+  for (std::size_t n = 0; n < row.size(); ++n) {
+    row[n]->setVisible(true);
+    row[n]->setPosition({440 + 90.0 * n, 330});
+  }
+  const rt::Point foeAt = foe->localToGlobal({0, -static_cast<double>(foe->partnerHeight())});
+  for (int blow = 0; blow < 3; ++blow) {
+    for (const auto& hit : row) {
+      hit->playBlood(432, DigitStyle::Critical);
+      hit->m_BloodLayer->onFrame(hit->partnerHeight());
+      const rt::Point at = hit->m_BloodLayer->children().back()->globalBounds().center();
+      const rt::Point own = hit->localToGlobal({0, -static_cast<double>(hit->partnerHeight())});
+      const auto distance = [&](rt::Point from) { return std::hypot(at.x - from.x, at.y - from.y); };
+      EXPECT_LT(distance(own), distance(foeAt))
+          << "blow " << blow << " on the fighter at " << hit->x() << ": its number at " << at.x << "," << at.y;
+    }
+    advance(30ms);
+  }
+}
+
 // However crowded the field, a new number weighs a bounded count of boxes: with a hundred numbers landing one after
 // another over one spot and no clear place left, one more weighs no more than the search's own bound, where an
 // unbounded search weighs about a million.
