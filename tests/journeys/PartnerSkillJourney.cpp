@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "Places.h"
 
@@ -15,6 +16,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
 #include "ui/win/AlertBox.h"
 
@@ -97,6 +99,69 @@ class PartnerSkillJourney : public BothBuildsJourney {
     EXPECT_NEAR(at.y, wanted.y, slot.height / 10) << "the burst is off its slot";
     EXPECT_GE(box.width, slot.width * 0.8) << "the burst is small beside its slot";
     EXPECT_LE(box.width, slot.width * 2) << "the burst is drawn for another screen";
+  }
+
+  /// The names in the shown skill slots, left to right.
+  std::vector<std::string> slotNames() {
+    std::vector<std::string> names;
+    for (const auto& name : player.findAll("myskill.nameskill")) {
+      // The selected skill's name in the partner's panel goes by the same name.
+      if (search::pathOf(name).find("infopartner") == std::string::npos)
+        names.push_back(name.cast<rt::TextBox>()->text());
+    }
+    return names;
+  }
+
+  bool arrowEnabled(std::string_view arrow) { return !player.waitFor(arrow).cast<Button>()->disabled(); }
+
+  void pressArrow(std::string_view arrow) {
+    player.click(arrow);
+    player.wait(1s);
+  }
+
+  /// Opens the window on 海狼格雷, whose six skills are two more than the slots hold, and pages its skills.
+  void expectTheSkillsToPage(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    int wolf = 0;
+    for (const auto& partner : CompanionData::exItemBaseVOList()) wolf = partner->itemid == 1040 ? partner->id : wolf;
+    rt::sendNotification("InitPartnerSkillWnd", wolf);
+    player.waitFor("myskill.close");
+    player.wait(1500ms);
+    constexpr std::string_view back = "myskill.pageBox.backPage", next = "myskill.pageBox.nextPage";
+    using Names = std::vector<std::string>;
+    struct Step {
+      std::string_view press;
+      Names names;
+      bool backOn, nextOn;
+    };
+    const Step steps[] = {
+        {"", {"沉锚击", "海风祝福", "铁壁", "雷霆一击"}, false, true},
+        {next, {"海风祝福", "铁壁", "雷霆一击", "破浪斩"}, true, true},
+        {next, {"铁壁", "雷霆一击", "破浪斩", "海雾援护"}, true, false},
+        {next, {"铁壁", "雷霆一击", "破浪斩", "海雾援护"}, true, false},  // the last skill is already shown
+        {back, {"海风祝福", "铁壁", "雷霆一击", "破浪斩"}, true, true},
+        {next, {"铁壁", "雷霆一击", "破浪斩", "海雾援护"}, true, false},
+    };
+    for (const Step& step : steps) {
+      if (!step.press.empty()) pressArrow(step.press);
+      SCOPED_TRACE(std::string(step.press));
+      EXPECT_EQ(slotNames(), step.names);
+      EXPECT_EQ(arrowEnabled(back), step.backOn);
+      EXPECT_EQ(arrowEnabled(next), step.nextOn);
+    }
+    screenshot("partner-skill-shifted-" + std::to_string(int(screen.width)));
+
+    // 铁锚巴洛 has four skills (沉锚击, 连环铳, 破浪斩, 海风祝福): the shift is kept, so its last two show and the
+    // slots after them are empty.
+    selectRow(0);
+    EXPECT_EQ(slotNames(), (Names{"破浪斩", "海风祝福"}));
+    EXPECT_TRUE(arrowEnabled(back));
+    EXPECT_FALSE(arrowEnabled(next));
+    for (const auto& slot : player.findAll("inbox.inbtn") | std::views::drop(2)) EXPECT_FALSE(slot->visible());
+    pressArrow(back);
+    EXPECT_EQ(slotNames(), (Names{"连环铳", "破浪斩", "海风祝福"}));
+    EXPECT_TRUE(arrowEnabled(back));
+    EXPECT_FALSE(arrowEnabled(next));
   }
 
   /// The figures that stand on the stands, the giver's first.
@@ -421,6 +486,12 @@ TEST_P(PartnerSkillJourney, AnOpenedSkillBurstsOnItsSlot) {
 TEST_P(PartnerSkillJourney, AnOpenedSkillBurstsOnItsSlotOnTheLargeScreen) {
   player.logIn(GetParam(), {1920, 1080});
   expectTheOpenedSkillBurstsOnItsSlot();
+}
+
+TEST_P(PartnerSkillJourney, TheSkillArrowsPageThroughALongSkillList) { expectTheSkillsToPage({1024, 768}); }
+
+TEST_P(PartnerSkillJourney, TheSkillArrowsPageThroughALongSkillListOnASmallScreen) {
+  expectTheSkillsToPage({800, 480});
 }
 
 PLAY_IN_BOTH_BUILDS(PartnerSkillJourney);
