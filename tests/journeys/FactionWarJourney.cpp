@@ -63,6 +63,8 @@ class FactionWarJourney : public BothBuildsJourney {
     player.waitFor("BaoMing.getBonusBtn");
   }
 
+  void watchTwoRounds();
+
   /// Logs in signed up while the battle runs and enters it on the given screen, until its first round shows.
   void enterTheFirstRound(rt::Size screen) {
     server.prepare([](Player& peer) { peer.state<sandbox::FactionWar>().signedUp = true; });
@@ -441,7 +443,7 @@ struct Headcounts {
 
 /// Two rounds watched through, the stars left open: each round starts with the players that the round before left,
 /// ends with its own losses rising beside the boxes, and the stars that its end opens mark who fell in it.
-TEST_P(FactionWarJourney, EachRoundsHeadcountsAndLossesFollowTheRoundsPlayed) {
+void FactionWarJourney::watchTwoRounds() {
   const auto counts = [&] {
     Headcounts seen;
     for (int box = 0; box < 3; ++box) {
@@ -477,6 +479,14 @@ TEST_P(FactionWarJourney, EachRoundsHeadcountsAndLossesFollowTheRoundsPlayed) {
   player.waitUntil(
       "青帆's mark", [&] { return player.sees("CuiWanRank.JiangWanMsg.1.zhenwang"); }, std::chrono::milliseconds(2500));
   EXPECT_FALSE(player.sees("CuiWanRank.JiangWanMsg.2.zhenwang")) << "knocked out in a later round";
+}
+
+TEST_P(FactionWarJourney, EachRoundsHeadcountsAndLossesFollowTheRoundsPlayed) { watchTwoRounds(); }
+
+/// The same two rounds on the wall clock, where the rounds and the stars' lists come when they come.
+TEST_P(FactionWarJourney, OnTheWallClockEachRoundsHeadcountsAndLossesFollowTheRoundsPlayed) {
+  runOnWallClock();
+  watchTwoRounds();
 }
 
 /// A fleet that sets off after the others are home ends the round's playback a second time: the stars that the first
