@@ -63,6 +63,8 @@ class FactionWarJourney : public BothBuildsJourney {
     player.waitFor("BaoMing.getBonusBtn");
   }
 
+  void watchTwoRounds();
+
   /// Logs in signed up while the battle runs and enters it on the given screen, until its first round shows.
   void enterTheFirstRound(rt::Size screen) {
     server.prepare([](Player& peer) { peer.state<sandbox::FactionWar>().signedUp = true; });
@@ -432,6 +434,59 @@ TEST_P(FactionWarJourney, TheStarsStandOverTheRoundsRisingLosses) {
     EXPECT_TRUE(drawnBefore(number, close)) << "\"" << number.cast<TextField>()->text() << "\" over the stars";
   }
   screenshot("faction-stars-over-losses");
+}
+
+/// The headcounts in their boxes, 绛湾, 翠湾 and 玄湾, and the losses that rise beside them, smallest first.
+struct Headcounts {
+  std::vector<std::string> boxes, rising;
+};
+
+/// Two rounds watched through, the stars left open: each round starts with the players that the round before left,
+/// ends with its own losses rising beside the boxes, and the stars that its end opens mark who fell in it.
+void FactionWarJourney::watchTwoRounds() {
+  const auto counts = [&] {
+    Headcounts seen;
+    for (int box = 0; box < 3; ++box) {
+      seen.boxes.push_back(player.textOf(fmt::format("Right.InfluenceCount.Count.{}.Counttext", box)));
+    }
+    std::vector<rt::Ref<rt::Node>> numbers;
+    collectRisingNumbers(rt::stage(), numbers);
+    for (const auto& number : numbers) seen.rising.push_back(number.cast<TextField>()->text());
+    std::ranges::sort(seen.rising);
+    return seen;
+  };
+  using Strings = std::vector<std::string>;
+  enterTheFirstRound(isTouch() ? rt::Size{1136, 640} : rt::Size{1250, 650});
+  EXPECT_EQ(counts().boxes, (Strings{"36 人", "39 人", "30 人"})) << "as the first round sails";
+  player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  Headcounts ended = counts();
+  EXPECT_EQ(ended.boxes, (Strings{"30 人", "34 人", "28 人"})) << "at the first round's end";
+  EXPECT_EQ(ended.rising, (Strings{"-2", "-5", "-6"})) << "the first round's losses";
+
+  player.waitUntil(
+      "the next round", [&] { return player.textOf("Right.text1") == "第 2 轮"; }, std::chrono::seconds(90));
+  EXPECT_EQ(counts().boxes, (Strings{"30 人", "34 人", "28 人"})) << "as the second round sails";
+  player.waitUntilGone("InfluenceStar.close");
+  player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  ended = counts();
+  EXPECT_EQ(ended.boxes, (Strings{"27 人", "30 人", "26 人"})) << "at the second round's end";
+  EXPECT_EQ(ended.rising, (Strings{"-2", "-3", "-4"})) << "the second round's losses";
+  screenshot("faction-second-round-losses");
+  // 青帆 fell in the second round: the stars that its end opened mark him after their short pause, and still mark
+  // 黑礁, who fell in the first.
+  EXPECT_TRUE(player.sees("XuanWanRank.JiangWanMsg.2.zhenwang"));
+  EXPECT_THAT(player.textOf("CuiWanRank.JiangWanMsg.1.PlayName"), testing::HasSubstr("青帆"));
+  player.waitUntil(
+      "青帆's mark", [&] { return player.sees("CuiWanRank.JiangWanMsg.1.zhenwang"); }, std::chrono::milliseconds(2500));
+  EXPECT_FALSE(player.sees("CuiWanRank.JiangWanMsg.2.zhenwang")) << "knocked out in a later round";
+}
+
+TEST_P(FactionWarJourney, EachRoundsHeadcountsAndLossesFollowTheRoundsPlayed) { watchTwoRounds(); }
+
+/// The same two rounds on the wall clock, where the rounds and the stars' lists come when they come.
+TEST_P(FactionWarJourney, OnTheWallClockEachRoundsHeadcountsAndLossesFollowTheRoundsPlayed) {
+  runOnWallClock();
+  watchTwoRounds();
 }
 
 /// A fleet that sets off after the others are home ends the round's playback a second time: the stars that the first

@@ -99,6 +99,20 @@ void stake(Player& player, Request& request) {
   request.reply(Player::head().u32(faction, kSilver, silver, result).u64(own.silver, own.gold, own.giftGold));
 }
 
+/// The players of each faction as the war begins, and those each round knocks out: every star that falls in a round
+/// is among them.
+constexpr std::array<int, 3> kHeadsAtTheStart = {39, 36, 30};
+constexpr std::array<std::array<int, 3>, kLastRound> kKnockedOut = {{{5, 6, 2}, {4, 3, 2}, {3, 2, 1}}};
+
+/// The players of faction f still in the war as round r begins (r past the last: as the war ends).
+int headsBefore(int faction, int round) {
+  int heads = kHeadsAtTheStart.at(static_cast<std::size_t>(faction - 1));
+  for (int played = 1; played < round && played <= kLastRound; ++played) {
+    heads -= kKnockedOut.at(static_cast<std::size_t>(played - 1)).at(static_cast<std::size_t>(faction - 1));
+  }
+  return heads;
+}
+
 /// Faction f's fleet in round r: it attacks the next faction with ships of two looks, and keeps a group at home.
 Body fleet(int faction, int round) {
   const int enemy = faction % 3 + 1;
@@ -113,8 +127,11 @@ void sendRound(Player& player, Request& request) {
   Body reply = Player::head().u32(stateOf(player));
   if (stateOf(player) == kFighting) {
     reply.u32(war.round, kRoundMs, 2 + war.round);
-    reply.u32(3).u32(1, 40 - war.round, 2, 36, 3, 30);
-    reply.u32(3).u32(1, 35 - war.round, 2, 30, 3, 28);
+    // Each round starts with the players that the round before left.
+    for (const int round : {war.round, war.round + 1}) {
+      reply.u32(3);
+      for (const int faction : {1, 2, 3}) reply.u32(faction, headsBefore(faction, round));
+    }
     // The kill ranking, the most kills first: the client lists it in the order it comes.
     reply.u32(3)
         .append(person(kStar.id, kStar.name, 2, kStar.faction))
