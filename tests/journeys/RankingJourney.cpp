@@ -13,6 +13,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Guild.h"
@@ -20,6 +21,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/list/ListPanel.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 
@@ -263,6 +265,38 @@ TEST_P(RankingJourney, APartnersRowAgreesWithThePartnersThatItsViewShows) {
     return shown && shown.cast<TextField>()->text() == power;
   });
   screenshot("ranking-partner-view");
+}
+
+/// The mouse build's list of places, with its bar, turns with the wheel as with the bar's arrows; the touch builds'
+/// list, whose bar is hidden, is left to the finger.
+TEST_P(RankingJourney, TheWheelTurnsTheListOfPlacesInTheMouseBuild) {
+  openRanking({1024, 768});
+  player.waitForText("海鸥薇拉1");
+  rt::Ref<rt::Node> list = player.find("rowbg");
+  while (list && !list.as<ListPanel>()) list = list->parent();
+  ASSERT_TRUE(list);
+  const auto shownNames = [&] {
+    const rt::Rect view = list->globalBounds();
+    std::vector<std::string> names;
+    for (const auto& label : player.findAll("PlayName")) {
+      const rt::Rect box = label->globalBounds();
+      if (view.contains(rt::Point{box.x + box.width / 2, box.y + box.height / 2}))
+        names.push_back(label.cast<TextField>()->text());
+    }
+    return names;
+  };
+  const auto first = shownNames();
+  ASSERT_THAT(first, testing::Contains("海鸥薇拉1"));
+  const rt::Rect view = list->globalBounds();
+  const rt::Point middle{view.x + view.width / 2, view.y + view.height / 2};
+  rt::stage()->pointerWheel(middle, -5);
+  player.wait(1s);
+  const auto turned = shownNames();
+  EXPECT_EQ(std::ranges::count(turned, "海鸥薇拉1") == 0, !isTouch()) << fmt::format("{}", fmt::join(turned, ", "));
+  screenshot("ranking-wheeled");
+  rt::stage()->pointerWheel(middle, 5);
+  player.wait(1s);
+  EXPECT_EQ(shownNames(), first);
 }
 
 /// The places that show at once, six on a touch screen and ten with the mouse, reach down to the foot of the panel,

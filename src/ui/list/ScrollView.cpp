@@ -31,6 +31,15 @@ void ScrollView::onMade() {
   createScrollBar();
   on(rt::AddedToStage, {this, &ScrollView::watchPresses});
   on(rt::RemovedFromStage, {this, &ScrollView::unwatchStage});
+  on(rt::Wheel, {this, &ScrollView::onWheel});
+}
+
+void ScrollView::onWheel(rt::PointerEvent& event) {
+  // Where the bar shows, the wheel moves it as its arrows do, a notch at a time: away from the player towards the
+  // start, towards him towards the end. A hidden bar leaves the list to the finger.
+  if (event.delta == 0 || !scrollbar_->visible() || !scrollbar_->mouseEnabled()) return;
+  scrollbar_->setValue(scrollbar_->value() + (event.delta > 0 ? -1 : 1) * scrollbar_->lineSize());
+  glideToBar();
 }
 
 void ScrollView::createScrollBar() {

@@ -75,6 +75,7 @@ class ScrollView : public Sprite {
   void onPress(const rt::PointerEvent& event);
   void onMove(const rt::PointerEvent& event);
   void onRelease(const rt::PointerEvent& event);
+  void onWheel(rt::PointerEvent& event);
   void flick(const Press& press, rt::Point releasePoint);
   void endPress();
 
