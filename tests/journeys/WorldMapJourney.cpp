@@ -126,6 +126,19 @@ class WorldMapJourney : public BothBuildsJourney {
     return ends;
   }
 
+  /// Follows the go arrow into the next wave of an instance, lets its fight play out and leaves the result for the
+  /// stage.
+  void playTheNextWave(const rt::Ref<Overheard>& ends, rt::Size screen, const std::string& shots) {
+    const std::size_t fights = ends->count(fight::FightNote::PLAYBACK_END);
+    followTheArrowIntoTheNextGroup(shots);
+    ASSERT_TRUE(SceneUtils::gameSceneInstance()->isFightState);
+    player.waitUntil(
+        "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > fights; }, 60s);
+    player.wait(3s);
+    player.clickAt({screen.width / 2.0, screen.height * 0.3});
+    player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+  }
+
   /// Taps the ground ahead, again and again.
   void walkUntil(const std::string& what, const std::function<bool()>& there) {
     // The mouse build's task tracer may stand over the ground ahead; the player folds it first.
@@ -944,15 +957,8 @@ TEST_P(WorldMapJourney, AnInstanceOfThreeMonstersIsPlayedThroughInOneVisit) {
       fightNextOfThisApp(ends, screen);
       for (int monster = 2; monster <= 3; ++monster) {
         SCOPED_TRACE(fmt::format("monster {}", monster));
-        const std::size_t fights = ends->count(fight::FightNote::PLAYBACK_END);
-        followTheArrowIntoTheNextGroup(
-            fmt::format("instance-through-{}-{}-{}x{}", run.stageID, monster, screen.width, screen.height));
-        ASSERT_TRUE(SceneUtils::gameSceneInstance()->isFightState);
-        player.waitUntil(
-            "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > fights; }, 60s);
-        player.wait(3s);
-        player.clickAt({screen.width / 2.0, screen.height * 0.3});
-        player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+        playTheNextWave(ends, screen,
+                        fmt::format("instance-through-{}-{}-{}x{}", run.stageID, monster, screen.width, screen.height));
       }
       EXPECT_EQ(server.countReceived(kFightRequest), entries + 3);
       EXPECT_EQ(StageUtils::stageID(), run.stageID) << "the instance was left on the way";
@@ -975,15 +981,9 @@ TEST_P(WorldMapJourney, AnInstancesPortalIsReachedByTheArrowFromHigherUpTheBeach
     ASSERT_LT(captain->y(), 900) << "the tap did not take him up the beach";
     for (int monster = 2; monster <= 3; ++monster) {
       SCOPED_TRACE(fmt::format("monster {}", monster));
-      const std::size_t fights = ends->count(fight::FightNote::PLAYBACK_END);
-      followTheArrowIntoTheNextGroup(fmt::format("instance-uphill-{}-{}-{}x{}", monster, isTouch() ? "touch" : "mouse",
-                                                 screen.width, screen.height));
-      ASSERT_TRUE(SceneUtils::gameSceneInstance()->isFightState);
-      player.waitUntil(
-          "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > fights; }, 60s);
-      player.wait(3s);
-      player.clickAt({screen.width / 2.0, screen.height * 0.3});
-      player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+      playTheNextWave(ends, screen,
+                      fmt::format("instance-uphill-{}-{}-{}x{}", monster, isTouch() ? "touch" : "mouse", screen.width,
+                                  screen.height));
       if (monster == 2) {
         player.clickAt(groundAt(captain->x() + 60, captain->y() - 145));
         untilTheCaptainStands(player);
