@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -94,6 +95,21 @@ class GuildBattleJourney : public BothBuildsJourney {
     nextPhase();
     nextPhase();
     enterFromTheTab();
+  }
+  /// Runs `look` on each of the screens in turn, each in an app of its own, with its own ear for the notifications.
+  void onEachScreenAnew(std::span<const rt::Size> screens, const std::function<void(rt::Size)>& look) {
+    onEachScreen(screens, [&](rt::Size screen) {
+      heard = rt::make<Overheard>();  // the last app's went with it
+      look(screen);
+    });
+  }
+  /// The same, in the live view of a war just begun.
+  void inTheWarOnEachScreen(std::span<const rt::Size> screens, const std::function<void(rt::Size)>& look) {
+    onEachScreenAnew(screens, [&](rt::Size screen) {
+      logInAtPhase(1, screen);
+      enterTheWar();
+      look(screen);
+    });
   }
   void enterFromTheTab() {
     player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
@@ -269,14 +285,8 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheLanesBeginAtTheSea) {
 }
 
 TEST_P(GuildBattleJourney, TheTurnsTitleStandsClearOfTheEventsBoxAndTheFightersOnEveryScreen) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width > 800) {
-      restart();
-      heard = rt::make<Overheard>();
-    }
-    logInAtPhase(1, screen);
-    enterTheWar();
+  const rt::Size screens[] = {{800, 480}, {960, 640}, {1250, 650}};
+  inTheWarOnEachScreen(screens, [&](rt::Size screen) {
     waitForTurn(1);
     const rt::Rect title = player.find("fightTitle.bg")->getBounds(rt::stage());
     for (const char* key : {"bossWin.collTime.bg", "ourTeamFighter.maxView.bg"}) {
@@ -293,7 +303,7 @@ TEST_P(GuildBattleJourney, TheTurnsTitleStandsClearOfTheEventsBoxAndTheFightersO
     const double middle = colon.x + colon.width / 2;
     EXPECT_GT(middle, digits[1]->getBounds(rt::stage()).right() - 2);
     EXPECT_LT(middle, digits[2]->getBounds(rt::stage()).x + 2);
-  }
+  });
 }
 
 TEST_P(GuildBattleJourney, OnTheSmallScreenTheShipsSailClearOfTheBoxes) {
@@ -310,14 +320,8 @@ TEST_P(GuildBattleJourney, OnTheSmallScreenTheShipsSailClearOfTheBoxes) {
 // A lane's ship carries its guild and its name above it: on the low screens, too, they stand clear of the ship and
 // the bar of the lane above, where the ships wait, as they sail and where they meet.
 TEST_P(GuildBattleJourney, OnTheLowScreensEachShipsLabelsStandClearOfTheShipAbove) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.height > 480) {
-      restart();
-      heard = rt::make<Overheard>();
-    }
-    logInAtPhase(1, screen);
-    enterTheWar();
+  const rt::Size screens[] = {{800, 480}, {960, 540}, {960, 640}};
+  inTheWarOnEachScreen(screens, [&](rt::Size) {
     int looks = 0, ships = 0;
     for (int frame = 0; frame < 120 && battle()->m_CurrPlayEndTurn < 1; ++frame) {
       player.wait(100ms);
@@ -352,7 +356,7 @@ TEST_P(GuildBattleJourney, OnTheLowScreensEachShipsLabelsStandClearOfTheShipAbov
     }
     EXPECT_GT(looks, 10);
     EXPECT_GE(ships, 4);
-  }
+  });
 }
 
 TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarge) {
@@ -377,14 +381,8 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarg
 }
 
 TEST_P(GuildBattleJourney, TheReportStandsOverTheBattlesOwnPanels) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width > 800) {
-      restart();
-      heard = rt::make<Overheard>();  // the last app's went with it
-    }
-    logInAtPhase(1, screen);
-    enterTheWar();
+  const rt::Size screens[] = {{800, 480}, {960, 640}};
+  inTheWarOnEachScreen(screens, [&](rt::Size screen) {
     waitForTurn(1);
     player.waitFor("zhanbao.close_zhanbao");
     player.wait(600ms);
@@ -404,16 +402,12 @@ TEST_P(GuildBattleJourney, TheReportStandsOverTheBattlesOwnPanels) {
     }
     EXPECT_THAT(over, testing::IsEmpty()) << "drawn over the report";
     screenshot(fmt::format("guildbattle-report-on-top-{}", screen.width));
-  }
+  });
 }
 
 TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowTakesItsTitlesPlace) {
-  for (const rt::Size screen : {rt::Size{1920, 1080}, rt::Size{960, 640}, rt::Size{800, 480}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width < 1920) {
-      restart();
-      heard = rt::make<Overheard>();  // the last app's went with it
-    }
+  const rt::Size screens[] = {{1920, 1080}, {960, 640}, {800, 480}};
+  onEachScreenAnew(screens, [&](rt::Size screen) {
     logInAtPhase(4, screen);
     openEncounterTab();
     player.waitForText("黑帆会");
@@ -433,7 +427,7 @@ TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowTakesItsTitlesPlace) {
       EXPECT_TRUE(glass.contains(player.find(key)->getBounds(rt::stage()))) << key;
     }
     screenshot(fmt::format("guildbattle-report-over-guild-{}", screen.width));
-  }
+  });
 }
 
 TEST_P(GuildBattleJourney, ByeTimeOutsAndTheLastFighterLostSpinsThenGoesHome) {
@@ -644,12 +638,8 @@ TEST_P(GuildBattleJourney, BadReportsAndShiplessDuelsLeaveTheWindowWorking) {
 /// opens, keeps away while the turns play and after a duel's replay, and stands in the town again once the player is
 /// home.
 TEST_P(GuildBattleJourney, TheChainTrackersCardKeepsAwayFromTheBattleUntilTheTown) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width > 800) {
-      restart();
-      heard = rt::make<Overheard>();
-    }
+  const rt::Size screens[] = {{800, 480}, {1250, 650}};
+  onEachScreenAnew(screens, [&](rt::Size screen) {
     server.prepare([](Player& p) { p.state<sandbox::Tasks>().putTheChainUnderWay(); });
     logInAtPhase(1, screen);
     player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
@@ -678,7 +668,7 @@ TEST_P(GuildBattleJourney, TheChainTrackersCardKeepsAwayFromTheBattleUntilTheTow
     player.click("bossWin.collTime.getOut");
     waitUntilHome();
     player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
-  }
+  });
 }
 
 /// Entered from a map away from the town, the way home waits for the town's map: the chain tracker's card comes back
@@ -745,14 +735,8 @@ TEST_P(GuildBattleJourney, EachTurnsFightersComeAsTheTurnBeforeLeftThem) {
 /// A hit bursts over the hull it strikes, in every lane: not below it, where on the small screen the lowest lane's
 /// bursts ran past the screen's foot.
 TEST_P(GuildBattleJourney, EachHitBurstsOverTheShipItStrikes) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width > 800) {
-      restart();
-      heard = rt::make<Overheard>();
-    }
-    logInAtPhase(1, screen);
-    enterTheWar();
+  const rt::Size screens[] = {{800, 480}, {1250, 650}};
+  inTheWarOnEachScreen(screens, [&](rt::Size screen) {
     int bursts = 0;
     bool astray = false;
     for (int frame = 0; frame < 600 && !astray && battle()->m_CurrPlayEndTurn < 1; ++frame) {
@@ -775,7 +759,7 @@ TEST_P(GuildBattleJourney, EachHitBurstsOverTheShipItStrikes) {
       }
     }
     EXPECT_GT(bursts, 0) << "no hit seen";
-  }
+  });
 }
 
 PLAY_IN_BOTH_BUILDS(GuildBattleJourney);
