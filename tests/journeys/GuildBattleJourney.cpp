@@ -706,6 +706,26 @@ TEST_P(GuildBattleJourney, LeftFromAnotherMapTheChainTrackersCardWaitsForTheTown
   player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
 }
 
+/// The ships of a page sail at one size: the war's own ship looks, not the chart's, which the small screen draws
+/// smaller.
+TEST_P(GuildBattleJourney, OnTheSmallScreenTheShipsOfAPageAreOfOneSize) {
+  logInAtPhase(1, {800, 480});
+  enterTheWar();
+  std::vector<double> heights;
+  player.waitUntil("a page of duels", [&] {
+    heights.clear();
+    for (const auto& lane : window()->m_UnionBattlePlayer->playback()->lanes()) {
+      for (const auto& ship : {lane->leftFighter(), lane->rightFighter()}) {
+        if (ship && ship->shipPlayer()) heights.push_back(ship->shipPlayer()->getBounds(rt::stage()).height);
+      }
+    }
+    return heights.size() >= 6;
+  });
+  const auto [lowest, highest] = std::ranges::minmax(heights);
+  EXPECT_NEAR(lowest, highest, 1) << "ships from " << lowest << " to " << highest << " high";
+  screenshot("guildbattle-ships-800x480");
+}
+
 /// Each turn's fighters come as the turn before left them: with the HP that their duels left, and without those who
 /// sank; once the player has sunk (turn 3), his row leaves the list, and turn 4 finds nobody left.
 TEST_P(GuildBattleJourney, EachTurnsFightersComeAsTheTurnBeforeLeftThem) {
