@@ -782,6 +782,44 @@ TEST_P(GuildBattleJourney, EachHitBurstsOverTheShipItStrikes) {
   });
 }
 
+/// The war ends under the pointer, as the report's close is pressed at the turn's last second: a press begun on the
+/// close and lifted once the view has gone, or one made while the town comes, answers nothing in the town, where the
+/// mouse build's event grid holds 嘟嘟顶顶 at the close's place.
+TEST_P(GuildBattleJourney, APressOnTheReportsCloseAsTheWarEndsOpensNothingInTheTown) {
+  for (const bool heldOverTheEnd : {true, false}) {
+    SCOPED_TRACE(heldOverTheEnd ? "pressed before the end" : "pressed after it");
+    if (!heldOverTheEnd) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    logInAtPhase(1, {1136, 640});
+    enterTheWar();
+    waitForTurn(1);
+    player.waitFor("zhanbao.close_zhanbao");
+    const rt::Point close = search::middleOf(player.find("zhanbao.close_zhanbao"));
+    server.player().announce("guildBattleNext");
+    player.waitUntil(
+        "the turn's last second", [&] { return player.textOf("bossWin.collTime.definiteTime") == "00:00:00"; }, 30s);
+    const auto press = [&] {
+      rt::stage()->pointerMove(close);
+      rt::stage()->pointerPress(close);
+    };
+    const auto lift = [&] {
+      rt::stage()->pointerRelease(close);
+      if (isTouch()) rt::stage()->pointerLeave();
+    };
+    if (heldOverTheEnd) press();
+    player.waitUntil(
+        "the view gone", [&] { return !window(); }, 30s);
+    if (!heldOverTheEnd) press();
+    lift();
+    waitUntilHome();
+    player.wait(1s);
+    EXPECT_FALSE(player.seesText("头盔跳跳消耗")) << "the press opened 嘟嘟顶顶";
+    EXPECT_EQ(screens().back(), MenuType::kTown);
+  }
+}
+
 PLAY_IN_BOTH_BUILDS(GuildBattleJourney);
 
 }  // namespace
