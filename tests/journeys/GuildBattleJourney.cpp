@@ -405,6 +405,27 @@ TEST_P(GuildBattleJourney, TheReportStandsOverTheBattlesOwnPanels) {
   });
 }
 
+/// The report, centred on the screen, stands beside the fighters' list where the screen is wide enough for both: from
+/// 960 wide the list is narrower, so that no row's win mark or count and not its 战报 lie under the report's edge. At
+/// 800 wide the report, as high as the screen, covers its middle 500 pixels, and the list lies under it.
+TEST_P(GuildBattleJourney, TheReportLeavesTheFightersListWholeBesideIt) {
+  const rt::Size screens[] = {{960, 540}, {960, 640}, {1024, 768}, {1136, 640}};
+  inTheWarOnEachScreen(screens, [&](rt::Size screen) {
+    waitForTurn(1);
+    player.waitFor("zhanbao.close_zhanbao");
+    player.wait(600ms);
+    const rt::Rect report = search::drawnBoxOf(player.find("zhanbao.bg"));
+    for (const char* key :
+         {"ourTeamFighter.maxView.bg", "ourTeamFighter.maxView.lookscro",
+          "ourTeamFighter.maxView.infoCanChoice.0.timeNumber", "ourTeamFighter.maxView.scrollBar.uparrow"}) {
+      ASSERT_TRUE(player.sees(key)) << key;
+      const rt::Rect part = search::drawnBoxOf(player.find(key));
+      EXPECT_LE(part.right(), report.x) << key << " under the report, which begins at " << report.x;
+    }
+    screenshot(fmt::format("guildbattle-report-beside-the-list-{}x{}", screen.width, screen.height));
+  });
+}
+
 TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowTakesItsTitlesPlace) {
   const rt::Size screens[] = {{1920, 1080}, {960, 640}, {800, 480}};
   onEachScreenAnew(screens, [&](rt::Size screen) {
