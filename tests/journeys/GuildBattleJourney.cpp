@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -94,6 +95,21 @@ class GuildBattleJourney : public BothBuildsJourney {
     nextPhase();
     nextPhase();
     enterFromTheTab();
+  }
+  /// Runs `look` on each of the screens in turn, each in an app of its own, with its own ear for the notifications.
+  void onEachScreenAnew(std::span<const rt::Size> screens, const std::function<void(rt::Size)>& look) {
+    onEachScreen(screens, [&](rt::Size screen) {
+      heard = rt::make<Overheard>();  // the last app's went with it
+      look(screen);
+    });
+  }
+  /// The same, in the live view of a war just begun.
+  void inTheWarOnEachScreen(std::span<const rt::Size> screens, const std::function<void(rt::Size)>& look) {
+    onEachScreenAnew(screens, [&](rt::Size screen) {
+      logInAtPhase(1, screen);
+      enterTheWar();
+      look(screen);
+    });
   }
   void enterFromTheTab() {
     player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
@@ -269,14 +285,8 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheLanesBeginAtTheSea) {
 }
 
 TEST_P(GuildBattleJourney, TheTurnsTitleStandsClearOfTheEventsBoxAndTheFightersOnEveryScreen) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width > 800) {
-      restart();
-      heard = rt::make<Overheard>();
-    }
-    logInAtPhase(1, screen);
-    enterTheWar();
+  const rt::Size screens[] = {{800, 480}, {960, 640}, {1250, 650}};
+  inTheWarOnEachScreen(screens, [&](rt::Size screen) {
     waitForTurn(1);
     const rt::Rect title = player.find("fightTitle.bg")->getBounds(rt::stage());
     for (const char* key : {"bossWin.collTime.bg", "ourTeamFighter.maxView.bg"}) {
@@ -293,7 +303,7 @@ TEST_P(GuildBattleJourney, TheTurnsTitleStandsClearOfTheEventsBoxAndTheFightersO
     const double middle = colon.x + colon.width / 2;
     EXPECT_GT(middle, digits[1]->getBounds(rt::stage()).right() - 2);
     EXPECT_LT(middle, digits[2]->getBounds(rt::stage()).x + 2);
-  }
+  });
 }
 
 TEST_P(GuildBattleJourney, OnTheSmallScreenTheShipsSailClearOfTheBoxes) {
@@ -310,14 +320,8 @@ TEST_P(GuildBattleJourney, OnTheSmallScreenTheShipsSailClearOfTheBoxes) {
 // A lane's ship carries its guild and its name above it: on the low screens, too, they stand clear of the ship and
 // the bar of the lane above, where the ships wait, as they sail and where they meet.
 TEST_P(GuildBattleJourney, OnTheLowScreensEachShipsLabelsStandClearOfTheShipAbove) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.height > 480) {
-      restart();
-      heard = rt::make<Overheard>();
-    }
-    logInAtPhase(1, screen);
-    enterTheWar();
+  const rt::Size screens[] = {{800, 480}, {960, 540}, {960, 640}};
+  inTheWarOnEachScreen(screens, [&](rt::Size) {
     int looks = 0, ships = 0;
     for (int frame = 0; frame < 120 && battle()->m_CurrPlayEndTurn < 1; ++frame) {
       player.wait(100ms);
@@ -352,7 +356,7 @@ TEST_P(GuildBattleJourney, OnTheLowScreensEachShipsLabelsStandClearOfTheShipAbov
     }
     EXPECT_GT(looks, 10);
     EXPECT_GE(ships, 4);
-  }
+  });
 }
 
 TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarge) {
@@ -377,14 +381,8 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarg
 }
 
 TEST_P(GuildBattleJourney, TheReportStandsOverTheBattlesOwnPanels) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width > 800) {
-      restart();
-      heard = rt::make<Overheard>();  // the last app's went with it
-    }
-    logInAtPhase(1, screen);
-    enterTheWar();
+  const rt::Size screens[] = {{800, 480}, {960, 640}};
+  inTheWarOnEachScreen(screens, [&](rt::Size screen) {
     waitForTurn(1);
     player.waitFor("zhanbao.close_zhanbao");
     player.wait(600ms);
@@ -404,16 +402,33 @@ TEST_P(GuildBattleJourney, TheReportStandsOverTheBattlesOwnPanels) {
     }
     EXPECT_THAT(over, testing::IsEmpty()) << "drawn over the report";
     screenshot(fmt::format("guildbattle-report-on-top-{}", screen.width));
-  }
+  });
+}
+
+/// The report, centred on the screen, stands beside the fighters' list where the screen is wide enough for both: from
+/// 960 wide the list is narrower, so that no row's win mark or count and not its 战报 lie under the report's edge. At
+/// 800 wide the report, as high as the screen, covers its middle 500 pixels, and the list lies under it.
+TEST_P(GuildBattleJourney, TheReportLeavesTheFightersListWholeBesideIt) {
+  const rt::Size screens[] = {{960, 540}, {960, 640}, {1024, 768}, {1136, 640}};
+  inTheWarOnEachScreen(screens, [&](rt::Size screen) {
+    waitForTurn(1);
+    player.waitFor("zhanbao.close_zhanbao");
+    player.wait(600ms);
+    const rt::Rect report = search::drawnBoxOf(player.find("zhanbao.bg"));
+    for (const char* key :
+         {"ourTeamFighter.maxView.bg", "ourTeamFighter.maxView.lookscro",
+          "ourTeamFighter.maxView.infoCanChoice.0.timeNumber", "ourTeamFighter.maxView.scrollBar.uparrow"}) {
+      ASSERT_TRUE(player.sees(key)) << key;
+      const rt::Rect part = search::drawnBoxOf(player.find(key));
+      EXPECT_LE(part.right(), report.x) << key << " under the report, which begins at " << report.x;
+    }
+    screenshot(fmt::format("guildbattle-report-beside-the-list-{}x{}", screen.width, screen.height));
+  });
 }
 
 TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowTakesItsTitlesPlace) {
-  for (const rt::Size screen : {rt::Size{1920, 1080}, rt::Size{960, 640}, rt::Size{800, 480}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width < 1920) {
-      restart();
-      heard = rt::make<Overheard>();  // the last app's went with it
-    }
+  const rt::Size screens[] = {{1920, 1080}, {960, 640}, {800, 480}};
+  onEachScreenAnew(screens, [&](rt::Size screen) {
     logInAtPhase(4, screen);
     openEncounterTab();
     player.waitForText("黑帆会");
@@ -433,7 +448,7 @@ TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowTakesItsTitlesPlace) {
       EXPECT_TRUE(glass.contains(player.find(key)->getBounds(rt::stage()))) << key;
     }
     screenshot(fmt::format("guildbattle-report-over-guild-{}", screen.width));
-  }
+  });
 }
 
 TEST_P(GuildBattleJourney, ByeTimeOutsAndTheLastFighterLostSpinsThenGoesHome) {
@@ -644,12 +659,8 @@ TEST_P(GuildBattleJourney, BadReportsAndShiplessDuelsLeaveTheWindowWorking) {
 /// opens, keeps away while the turns play and after a duel's replay, and stands in the town again once the player is
 /// home.
 TEST_P(GuildBattleJourney, TheChainTrackersCardKeepsAwayFromTheBattleUntilTheTown) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width > 800) {
-      restart();
-      heard = rt::make<Overheard>();
-    }
+  const rt::Size screens[] = {{800, 480}, {1250, 650}};
+  onEachScreenAnew(screens, [&](rt::Size screen) {
     server.prepare([](Player& p) { p.state<sandbox::Tasks>().putTheChainUnderWay(); });
     logInAtPhase(1, screen);
     player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
@@ -678,7 +689,7 @@ TEST_P(GuildBattleJourney, TheChainTrackersCardKeepsAwayFromTheBattleUntilTheTow
     player.click("bossWin.collTime.getOut");
     waitUntilHome();
     player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
-  }
+  });
 }
 
 /// Entered from a map away from the town, the way home waits for the town's map: the chain tracker's card comes back
@@ -716,6 +727,26 @@ TEST_P(GuildBattleJourney, LeftFromAnotherMapTheChainTrackersCardWaitsForTheTown
   player.waitUntil("the card in the town", [&] { return player.seesText("强化一次武器"); });
 }
 
+/// The ships of a page sail at one size: the war's own ship looks, not the chart's, which the small screen draws
+/// smaller.
+TEST_P(GuildBattleJourney, OnTheSmallScreenTheShipsOfAPageAreOfOneSize) {
+  logInAtPhase(1, {800, 480});
+  enterTheWar();
+  std::vector<double> heights;
+  player.waitUntil("a page of duels", [&] {
+    heights.clear();
+    for (const auto& lane : window()->m_UnionBattlePlayer->playback()->lanes()) {
+      for (const auto& ship : {lane->leftFighter(), lane->rightFighter()}) {
+        if (ship && ship->shipPlayer()) heights.push_back(ship->shipPlayer()->getBounds(rt::stage()).height);
+      }
+    }
+    return heights.size() >= 6;
+  });
+  const auto [lowest, highest] = std::ranges::minmax(heights);
+  EXPECT_NEAR(lowest, highest, 1) << "ships from " << lowest << " to " << highest << " high";
+  screenshot("guildbattle-ships-800x480");
+}
+
 /// Each turn's fighters come as the turn before left them: with the HP that their duels left, and without those who
 /// sank; once the player has sunk (turn 3), his row leaves the list, and turn 4 finds nobody left.
 TEST_P(GuildBattleJourney, EachTurnsFightersComeAsTheTurnBeforeLeftThem) {
@@ -745,14 +776,8 @@ TEST_P(GuildBattleJourney, EachTurnsFightersComeAsTheTurnBeforeLeftThem) {
 /// A hit bursts over the hull it strikes, in every lane: not below it, where on the small screen the lowest lane's
 /// bursts ran past the screen's foot.
 TEST_P(GuildBattleJourney, EachHitBurstsOverTheShipItStrikes) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width > 800) {
-      restart();
-      heard = rt::make<Overheard>();
-    }
-    logInAtPhase(1, screen);
-    enterTheWar();
+  const rt::Size screens[] = {{800, 480}, {1250, 650}};
+  inTheWarOnEachScreen(screens, [&](rt::Size screen) {
     int bursts = 0;
     bool astray = false;
     for (int frame = 0; frame < 600 && !astray && battle()->m_CurrPlayEndTurn < 1; ++frame) {
@@ -775,6 +800,44 @@ TEST_P(GuildBattleJourney, EachHitBurstsOverTheShipItStrikes) {
       }
     }
     EXPECT_GT(bursts, 0) << "no hit seen";
+  });
+}
+
+/// The war ends under the pointer, as the report's close is pressed at the turn's last second: a press begun on the
+/// close and lifted once the view has gone, or one made while the town comes, answers nothing in the town, where the
+/// mouse build's event grid holds 嘟嘟顶顶 at the close's place.
+TEST_P(GuildBattleJourney, APressOnTheReportsCloseAsTheWarEndsOpensNothingInTheTown) {
+  for (const bool heldOverTheEnd : {true, false}) {
+    SCOPED_TRACE(heldOverTheEnd ? "pressed before the end" : "pressed after it");
+    if (!heldOverTheEnd) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    logInAtPhase(1, {1136, 640});
+    enterTheWar();
+    waitForTurn(1);
+    player.waitFor("zhanbao.close_zhanbao");
+    const rt::Point close = search::middleOf(player.find("zhanbao.close_zhanbao"));
+    server.player().announce("guildBattleNext");
+    player.waitUntil(
+        "the turn's last second", [&] { return player.textOf("bossWin.collTime.definiteTime") == "00:00:00"; }, 30s);
+    const auto press = [&] {
+      rt::stage()->pointerMove(close);
+      rt::stage()->pointerPress(close);
+    };
+    const auto lift = [&] {
+      rt::stage()->pointerRelease(close);
+      if (isTouch()) rt::stage()->pointerLeave();
+    };
+    if (heldOverTheEnd) press();
+    player.waitUntil(
+        "the view gone", [&] { return !window(); }, 30s);
+    if (!heldOverTheEnd) press();
+    lift();
+    waitUntilHome();
+    player.wait(1s);
+    EXPECT_FALSE(player.seesText("头盔跳跳消耗")) << "the press opened 嘟嘟顶顶";
+    EXPECT_EQ(screens().back(), MenuType::kTown);
   }
 }
 

@@ -1678,6 +1678,36 @@ TEST_P(RealClockJourney, TheChainTrackersCardKeepsAwayFromTheGuildBattleUntilThe
                             .inTheTown = "the card in the town"});
 }
 
+/// The war ends on the wall clock while the report's close is held: lifted once the view has gone, the press opens
+/// nothing in the town, where the mouse build's event grid holds 嘟嘟顶顶 at the close's place.
+TEST_P(RealClockJourney, APressHeldOnTheGuildBattlesReportAsTheWarEndsOpensNothingInTheTown) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+    p.state<sandbox::Character>().guildName = "海狼帮";
+    p.state<sandbox::Events>().guildBattle = 1;
+  });
+  player.logIn(GetParam(), {1136, 640});
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  openFromMainBar("guildSp.guild", 700, "the guild home", "joinguild.leftListInfo.nameofguild");
+  waitForTheWindowOf(player.waitFor("joinguild.labenButten.encounterwar"));
+  signUpAndRunTheGuildBattle();
+  player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
+  const rt::Point close = search::middleOf(player.waitFor("zhanbao.close_zhanbao", 60s));
+  server.player().announce("guildBattleNext");
+  player.waitUntil(
+      "the turn's last second", [&] { return player.textOf("bossWin.collTime.definiteTime") == "00:00:00"; }, 30s);
+  rt::stage()->pointerMove(close);
+  rt::stage()->pointerPress(close);
+  player.waitUntil(
+      "the view gone", [&] { return !player.sees("bossWin.collTime.getOut"); }, 30s);
+  rt::stage()->pointerRelease(close);
+  if (isTouch()) rt::stage()->pointerLeave();
+  player.waitUntil(
+      "the town", [&] { return player.seesText("本次遭遇战已结束") && rt::stage()->mouseChildren(); }, 30s);
+  player.wait(1500ms);
+  EXPECT_FALSE(player.seesText("头盔跳跳消耗")) << "the press opened 嘟嘟顶顶";
+}
+
 TEST_P(RealClockJourney, TheFirstStagesPlotWaitsForItsEffectsAndIsClickedThrough) {
   server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().flags.erase(401); });
   player.logIn(GetParam());

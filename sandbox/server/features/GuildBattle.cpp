@@ -100,17 +100,21 @@ std::vector<Fighter> fightersBefore(Player& player, int turn) {
   return fighters;
 }
 
+/// The war's ships sail in the fleet's looks (3 to 5), which its own sheet lists: the chart's two lower looks are drawn
+/// smaller on the narrow screen, where the chart must hold its islands.
+int shipLook(int lane) { return 3 + lane % 3; }
+
 Body duel(Player& player, const Fighter& own, int turn, int lane) {
   const bool knockOut = sinks(player, own, turn);
   const int before = own.hp, after = knockOut ? 0 : before - kDuelDamage;
   const int enemyFull = 950, enemyAfter = knockOut ? 300 : 0;
   return Body()
       .sized(Body().text(ownGuild(player)))
-      .u32(own.id, 1 + lane % 3)
+      .u32(own.id, shipLook(lane))
       .sized(Body().text(own.name))
       .u32(40, 2 + lane % 3, 1 + lane % 3, own.maxHP, before, after)
       .sized(Body().text(otherGuild(turn + lane)))
-      .u32(9000 + turn * 10 + lane, 1 + (lane + 1) % 3)
+      .u32(9000 + turn * 10 + lane, shipLook(lane + 1))
       .sized(Body().text(std::string("敌船") + std::to_string(lane + 1)))
       .u32(41, 1 + lane % 4, 1 + (lane + 2) % 3, enemyFull, enemyFull, enemyAfter);
 }
