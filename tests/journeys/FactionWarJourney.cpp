@@ -456,7 +456,7 @@ void FactionWarJourney::watchTwoRounds() {
     return seen;
   };
   using Strings = std::vector<std::string>;
-  enterTheFirstRound(isTouch() ? rt::Size{1136, 640} : rt::Size{1250, 650});
+  enterTheFirstRound(isTouch() ? rt::Size{1136, 640} : rt::Size{1024, 768});
   EXPECT_EQ(counts().boxes, (Strings{"36 人", "39 人", "30 人"})) << "as the first round sails";
   player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
   Headcounts ended = counts();

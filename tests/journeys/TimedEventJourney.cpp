@@ -49,6 +49,7 @@
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/MarkupNames.h"
+#include "sandbox/server/features/Roster.h"
 #include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/TimedEvents.h"
 #include "support/Overheard.h"
@@ -229,8 +230,14 @@ class TimedEventJourney : public BothBuildsJourney {
     });
   }
 
-  /// The fight that has come is against that player's own side, under his name, and not against a monster group.
+  /// The fight that has come is against that player's own side, under his name, and not against a monster group:
+  /// his captain at the level and in the colour of his row in the list to attack, as his partner list shows him, and
+  /// each partner whom that list shows as it shows him; the sailors who make up his five fight at the captain's.
   void expectTheFightAgainst(int id, std::string_view name, int level, int quality) {
+    const std::vector<sandbox::Partner> listed = sandbox::partnersOf(id);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(std::pair(listed.front().level, listed.front().quality), std::pair(level, quality))
+        << "his partner list's captain";
     const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
     player.waitUntil("the fight's record", [&] { return proxy->m_GameData.m_MsgGameData != nullptr; });
     const auto side = proxy->m_GameData.m_MsgGameData->m_DefenderStartData;
@@ -238,8 +245,9 @@ class TimedEventJourney : public BothBuildsJourney {
     EXPECT_EQ(side->m_CharName, name);
     ASSERT_FALSE(side->m_FighterList.empty());
     for (const auto& fighter : side->m_FighterList) {
-      EXPECT_EQ(fighter.m_Level, level) << fighter.m_PartnerID;
-      EXPECT_EQ(fighter.m_Quality, quality) << fighter.m_PartnerID;
+      const auto shown = std::ranges::find(listed, fighter.m_PartnerID, &sandbox::Partner::templateId);
+      const auto expected = shown != listed.end() ? std::pair(shown->level, shown->quality) : std::pair(level, quality);
+      EXPECT_EQ(std::pair(fighter.m_Level, fighter.m_Quality), expected) << fighter.m_PartnerID << " (level, colour)";
       EXPECT_EQ(fighter.m_monsterID, 0) << "a player's partner, not a monster";
     }
   }

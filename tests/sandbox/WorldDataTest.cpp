@@ -7,6 +7,7 @@
 #include "runtime/core/Text.h"
 #include "sandbox/server/Player.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Roster.h"
@@ -30,6 +31,25 @@ class WorldDataTest : public ContentTest {
 
   sandbox::Player& peer() { return server.player(); }
   const sandbox::Sheet& sheet(const std::string& name) { return peer().sheet(name); }
+
+  /// Each partner of the list behind its captain, as it shows him by level and colour, is one who fights; the sailors
+  /// who make up the five fight at the captain's.
+  static void expectFieldedAsListed(const sandbox::Team& side, const std::vector<sandbox::Partner>& listed, int id) {
+    std::map<int, std::pair<int, int>> shown, fielded;
+    for (const auto& partner : listed | std::views::drop(1)) {
+      shown[partner.templateId] = {partner.level, partner.quality};
+    }
+    const sandbox::Fighter& captain = side.fighters.front();
+    for (const auto& fighter : side.fighters | std::views::drop(1)) {
+      if (shown.contains(fighter.partnerId)) {
+        fielded[fighter.partnerId] = {fighter.level, fighter.quality};
+      } else {
+        EXPECT_EQ(std::pair(fighter.level, fighter.quality), std::pair(captain.level, captain.quality))
+            << id << "'s sailor " << fighter.partnerId;
+      }
+    }
+    EXPECT_EQ(shown, fielded) << id << "'s partner list: (level, colour) by partner";
+  }
 };
 
 TEST_F(WorldDataTest, AGuildMateIsOnlineExactlyWhenTheOfflineTableCallsHimSo) {
@@ -73,17 +93,30 @@ TEST_F(WorldDataTest, EachSailorOfTheArenasLadderSailsWithACrewOfHisOwnWhichHisP
     EXPECT_EQ(listed.front().templateId, sailor->look) << id;
     EXPECT_EQ(listed.front().level, sailor->level) << id << "'s captain at the card's level";
     EXPECT_EQ(listed.front().quality, sailor->quality) << id << "'s captain in the card's colour";
-    // Each of them as the list shows him, by level and colour, is the one who fights.
-    std::map<int, std::pair<int, int>> shown, fielded;
-    for (const auto& partner : listed | std::views::drop(1)) {
-      shown[partner.templateId] = {partner.level, partner.quality};
-    }
-    for (const auto& fighter : side.fighters | std::views::drop(1)) {
-      fielded[fighter.partnerId] = {fighter.level, fighter.quality};
-    }
-    EXPECT_EQ(shown, fielded) << id << "'s partner list: (level, colour) by partner";
+    expectFieldedAsListed(side, listed, id);
   }
   EXPECT_GE(ladder, 20);
+}
+
+// A player of the island war has one card, his row in the list to attack: his partner list shows his captain as it
+// does, and his side fights at the levels and in the colours that the list shows.
+TEST_F(WorldDataTest, EachPlayerOfTheIslandWarIsListedAndFightsAsHisRowInTheListToAttackShowsHim) {
+  for (const int id : {300001, 300002, 300101, 300102}) {
+    const sandbox::Islander* card = sandbox::islander(id);
+    ASSERT_TRUE(card) << id;
+    const std::vector<sandbox::Partner> listed = sandbox::partnersOf(id);
+    ASSERT_GE(listed.size(), 2u) << id;
+    EXPECT_EQ(listed.front().templateId, card->look) << id;
+    EXPECT_EQ(listed.front().level, card->level) << id << "'s captain at his row's level";
+    EXPECT_EQ(listed.front().quality, card->quality) << id << "'s captain in his row's colour";
+    const auto side = sandbox::captainSide(peer(), {.id = id,
+                                                    .name = std::string(card->name),
+                                                    .look = card->look,
+                                                    .level = card->level,
+                                                    .quality = card->quality});
+    ASSERT_EQ(side.fighters.size(), 5u) << id;
+    expectFieldedAsListed(side, listed, id);
+  }
 }
 
 // An id names one player: no sailor of the arena's ladder is also a player of the ranking lists, who has a name,

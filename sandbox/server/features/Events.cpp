@@ -35,7 +35,20 @@ std::optional<IslandHold>& heldByHand() {
 /// The guild that has tried to take the island from the player's guild.
 constexpr int kChallengers = 88;
 
+/// The players who defend the island against the player, and those of the challenging guild who attack it when the
+/// player's guild holds it, in the order of the queue to attack them.
+constexpr Islander kDefenders[] = {{300001, "守岛人甲", 4, 3, 38, 1001}, {300002, "守岛人乙", 2, 3, 41, 1001}};
+constexpr Islander kAttackers[] = {{300101, "怒涛阿洛", 3, 2, 36, 1003}, {300102, "赤帆薇拉", 5, 1, 44, 1006}};
+
 }  // namespace
+
+const Islander* islander(int characterId) {
+  for (const auto* side : {&kDefenders, &kAttackers}) {
+    const auto found = std::ranges::find(*side, characterId, &Islander::id);
+    if (found != std::end(*side)) return &*found;
+  }
+  return nullptr;
+}
 
 IslandHold::IslandHold(Player&)
     : guild(kChallengers),
@@ -291,17 +304,6 @@ void joinQueue(Player& player, Request& request) {
   const bool changed = std::exchange(player.state<EventPlay>().queued, join) != join;
   request.reply(Player::head().u32(changed ? 1 : 0));
 }
-
-/// A player of the other side, as the list to attack shows him and as his side fights.
-struct Islander {
-  int id;
-  std::string_view name;
-  int quality, faction, level, look;
-};
-/// The players who defend the island against the player, and those of the challenging guild who attack it when the
-/// player's guild holds it, in the order of the queue to attack them.
-constexpr Islander kDefenders[] = {{300001, "守岛人甲", 4, 3, 38, 1001}, {300002, "守岛人乙", 2, 3, 41, 1001}};
-constexpr Islander kAttackers[] = {{300101, "怒涛阿洛", 3, 2, 36, 1003}, {300102, "赤帆薇拉", 5, 1, 44, 1006}};
 
 std::span<const Islander> otherSide(Player& player) {
   if (defends(player)) return kAttackers;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "sandbox/server/Player.h"
 
@@ -45,6 +46,16 @@ struct IslandHold {
 
   explicit IslandHold(Player& player);
 };
+
+/// A player of either side of the island war, as the list to attack shows him: his partner list shows his captain so,
+/// and his side fights as that list shows it.
+struct Islander {
+  int id;
+  std::string_view name;
+  int quality, faction, level, look;
+};
+/// That player of the island war; none for anyone else.
+const Islander* islander(int characterId);
 
 /// Whether the sandbox was started to have its events played by hand: KESRA_SANDBOX_EVENTS=open in its environment.
 bool eventsOpenByHand();

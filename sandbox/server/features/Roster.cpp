@@ -7,6 +7,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/Friends.h"
 
@@ -64,17 +65,22 @@ std::vector<Partner> ladderPartners(int characterId, const LadderSailor& sailor)
 /// The strollers come first, each with a crew of its own; the others share the six crews. A sailor whom the friend
 /// lists know leads with the figure that he shows there and in town, at the level that they show. A sailor of the
 /// arena's ladder leads with the captain of his card, at its level and colour, and four partners of his own follow.
+/// A player of the island war leads with the captain that the list to attack shows, at its level and colour.
 std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked) {
   if (const auto laddered = ladderSailor(characterId)) return ladderPartners(characterId, *laddered);
   const int n = ((characterId - kFirstStroller) % 6 + 6) % 6;
   const Sailor* sailor = findSailor(characterId);
-  // The captain is at the level that the friend lists or the rankings give him; his partners follow a little below.
-  const int level = ranked ? *ranked : sailor ? sailor->level : 40 + 3 * n;
+  const Islander* warring = islander(characterId);
+  // The captain is at the level that the friend lists, the rankings or the island war give him; his partners follow a
+  // little below.
+  const int level = ranked ? *ranked : sailor ? sailor->level : warring ? warring->level : 40 + 3 * n;
   std::vector<Partner> partners{
       {.id = characterId * 10,
-       .templateId = sailor ? sailor->look : 1001 + n % 6,
+       .templateId = sailor    ? sailor->look
+                     : warring ? warring->look
+                               : 1001 + n % 6,
        .level = level,
-       .quality = 1 + n % 6,
+       .quality = warring ? warring->quality : 1 + n % 6,
        .skill = 2001},
       {.id = characterId * 10 + 1,
        .templateId = kSecondOfCrew[n],

@@ -20,6 +20,10 @@ class AddDigitalEffect : public RootedEffect {
   /// A plated number flies on a dark plate of its own, for grounds that would swallow its glow.
   void playNumberEffect(int number, double startX, double startY, int size = 18,
                         const rt::Ref<rt::Container>& layer = nullptr, bool plated = false);
+  /// The stage point nearest the wanted one from which the number, shown as playNumberEffect shows it, stays inside
+  /// the area for the whole of its flight: a loss may be tossed sideways by up to 200 px and fall some 220 px. Where
+  /// the area is too small for the flight, the flight is centred on it.
+  static rt::Point startInside(int number, rt::Point wanted, const rt::Rect& area, int size = 18, bool plated = false);
 
  private:
   struct Number {
@@ -34,6 +38,7 @@ class AddDigitalEffect : public RootedEffect {
     void moveTo(double nowMs);
   };
 
+  static rt::Ref<TextField> makeText(int number, int size);
   void step();
 
   std::vector<Number> numbers_;

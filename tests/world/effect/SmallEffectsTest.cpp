@@ -112,6 +112,33 @@ TEST_F(SmallEffectsTest, TextsAndNumbersFloatAndGo) {
   EXPECT_TRUE(isTidy());
 }
 
+// A number started where the area leaves room for its flight starts there; one wanted at the area's edge starts
+// far enough in that, however it is tossed, neither it nor its plate leaves the area before it goes.
+TEST_F(SmallEffectsTest, ANumberStartedInsideAnAreaStaysInItsWholeFlight) {
+  const rt::Rect area{0, 0, 1024, 768};
+  EXPECT_EQ(AddDigitalEffect::startInside(-6, {500, 300}, area, 18, true), (rt::Point{500, 300}));
+  EXPECT_EQ(AddDigitalEffect::startInside(40, {500, 300}, area), (rt::Point{500, 300}));
+  const rt::Point wanted[] = {{1020, 420}, {2, 420}, {500, 760}, {500, 4}, {1010, 750}};
+  for (const rt::Point at : wanted) {
+    for (const int number : {-6, -25, 25}) {
+      const rt::Point start = AddDigitalEffect::startInside(number, at, area, 18, true);
+      for (int toss = 0; toss < 12; ++toss) {
+        AddDigitalEffect::instance()->playNumberEffect(number, start.x, start.y, 18, nullptr, true);
+      }
+      for (int frame = 0; frame < 125 && root->numChildren() > 1; ++frame) {
+        for (int n = 1; n < root->numChildren(); ++n) {
+          const rt::Rect shown = root->getChildAt(n)->globalBounds();
+          EXPECT_TRUE(area.contains(shown)) << number << " wanted at " << at.x << "," << at.y << " shows at " << shown.x
+                                            << "," << shown.y << " " << shown.width << "x" << shown.height;
+        }
+        advance(16ms);
+      }
+      advance(100ms);
+      ASSERT_TRUE(isTidy());
+    }
+  }
+}
+
 TEST_F(SmallEffectsTest, ABorderBlinksWhileItsTextIsChanged) {
   const auto field = rt::make<TextField>();
   const auto blinks = [&] {

@@ -38,6 +38,7 @@ void ForcesWarFightWin::build() {
   kills_->init("LeftRankMax", dic);
   heads_ = rt::make<PersonnelPanel>();
   heads_->init("Right.InfluenceCount", dic);
+  heads_->setNumberLayer(win());
   timer_ = rt::make<StartTimer>();
   timer_->init("Title", dic);
   timer_->on(StartTimer::TIME_UP, {this, [this](rt::Event&) { onTimeUp(); }});

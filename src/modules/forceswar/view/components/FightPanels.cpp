@@ -172,9 +172,16 @@ void PersonnelPanel::updateDie() {
     const double start = headsOf(heads_, kFactionOfBox[n], false), end = headsOf(heads_, kFactionOfBox[n], true);
     text->setText(rt::toText(end) + " 人");
     if (end - start != 0 && isOnStage()) {
-      // The number rises in the sea view itself: the stars, which open at a round's end, stand over it.
-      const rt::Point top = text->localToGlobal({text->width() / 2, 0});
-      AddDigitalEffect::instance()->playNumberEffect(static_cast<int>(end - start), top.x, top.y, 18, this, true);
+      // The number rises in the sea view itself: the stars, which open at a round's end, stand over it. It starts
+      // above its box where the screen leaves room for its flight, and nearer the screen's middle, over the chart,
+      // where it does not.
+      const int lost = static_cast<int>(end - start);
+      const rt::Rect screen{0, 0, stage()->stageWidth(), stage()->stageHeight()};
+      const rt::Point top =
+          AddDigitalEffect::startInside(lost, text->localToGlobal({text->width() / 2, 0}), screen, 18, true);
+      const rt::Ref<rt::Container> layer = numberLayer_.lock();
+      AddDigitalEffect::instance()->playNumberEffect(lost, top.x, top.y, 18,
+                                                     layer ? layer : rt::Ref<rt::Container>(this), true);
     }
   }
   heads_.clear();

@@ -60,6 +60,8 @@ class PersonnelPanel : public ChildPanel {
   static constexpr int kFactionOfBox[] = {2, 1, 3};
 
   void init(std::string_view key, const rt::Ref<LayoutDic>& parentDic) override;
+  /// Where a round's losses fly: over the chart beside the boxes, under whatever window opens above the view.
+  void setNumberLayer(const rt::Ref<rt::Container>& layer) { numberLayer_ = layer; }
   void updateStarInfo(const std::vector<rt::Ref<ForcesPersonInfoVO>>& heads);
   void updateDie();
   void updateStake(const std::vector<rt::Ref<StakeInfoVO>>& own);
@@ -73,6 +75,7 @@ class PersonnelPanel : public ChildPanel {
   std::vector<rt::Ref<rt::Node>> boxes_;
   std::vector<rt::Ref<ForcesPersonInfoVO>> heads_;
   bool holdsHeads_ = false;
+  rt::Weak<rt::Container> numberLayer_;
 };
 
 }  // namespace kesra::forceswar
