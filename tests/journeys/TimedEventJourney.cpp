@@ -21,6 +21,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/ScaleBitmap.h"
 #include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
@@ -2243,12 +2244,12 @@ TEST_P(TimedEventJourney, TheIslandsBossPlateLeavesTheCaptainsTitleAndNameClearA
 }
 
 /// At the band, the attack list open, the captain stands clear of it with his title and name, for an attacker and a
-/// defender, on every screen narrower than 1250, where the list opens over the rankings at the right edge.
+/// defender, on every screen: the band's middle is the screen's, so the list opens over the rankings at the right edge.
 TEST_P(TimedEventJourney, AtTheBandTheAttackListLeavesTheCaptainClear) {
   bool again = false;
   // The sandbox's player keeps his guild's hold of the island once given: the attackers come first.
   for (const bool defender : {false, true}) {
-    for (const rt::Size size : kNarrowScreens) {
+    for (const rt::Size size : RectangleUtil::kDesignSizes) {
       const std::string at =
           fmt::format("{} at {}x{}", defender ? "a defender" : "an attacker", size.width, size.height);
       SCOPED_TRACE(at);
@@ -2274,6 +2275,27 @@ TEST_P(TimedEventJourney, AtTheBandTheAttackListLeavesTheCaptainClear) {
   }
 }
 
+/// The attack list's rows hold a name of six letters whole beside its level and its attack button, on every screen.
+TEST_P(TimedEventJourney, TheAttackListsRowsHoldASixLetterName) {
+  atEachScreen(RectangleUtil::kDesignSizes, Open::IslandWar, "event-island-long-name",
+               [&](const rt::Size size, const std::string& at) {
+                 ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
+                 const std::string row = "fightMember.choiceList.everyChoice.0.";
+                 const auto name = player.find(row + "textsw").cast<rt::TextBox>();
+                 // In the colour of the name it takes the place of.
+                 std::string markup = name->htmlText();
+                 const auto first = markup.find("守岛人甲");
+                 ASSERT_NE(first, std::string::npos) << markup;
+                 name->setHtmlText(markup.replace(first, std::string_view("守岛人甲").size(), "碧海潮生船长"));
+                 player.wait(100ms);
+                 EXPECT_LE(name->textWidth(), name->width()) << at;
+                 const rt::Rect field = name->globalBounds();
+                 const auto level = player.find(row + "swLevel").cast<rt::TextBox>();
+                 EXPECT_LE(level->globalBounds().x + level->textWidth(), field.x) << "the level " << at;
+                 EXPECT_LE(field.right(), player.find(row + "daojian")->globalBounds().x) << "the button " << at;
+               });
+}
+
 /// On the touch builds the buff icon at the foot of the left side shows its tip to a finger held on it on the small
 /// screen, at the band with the attack list open too.
 TEST_P(TimedEventJourney, TheBuffIconsTipShowsOverTheAttackList) {
@@ -2289,6 +2311,39 @@ TEST_P(TimedEventJourney, TheBuffIconsTipShowsOverTheAttackList) {
   screenshot("event-island-buff-tip");
   EXPECT_TRUE(tip->visible() && tip->parent());
   player.release();
+}
+
+/// The mouse build shows the buff icon's tip beside the pointer. On the low screens, where the icon rests near the
+/// foot of the screen's left side, the tip stands above the broadcast strip wherever the pointer lies on the icon.
+TEST_P(TimedEventJourney, TheBuffIconsTipStandsAboveTheBroadcastStrip) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds show the tip away from the finger";
+  constexpr rt::Size kLowScreens[] = {{800, 480}, {960, 540}};
+  atEachScreen(kLowScreens, Open::IslandWar, "event-island-icon-tip", [&](rt::Size, const std::string& at) {
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    waitForTheMap();
+    player.waitUntil("the broadcast strip", [] { return PlateBesideItsNote::plate().has_value(); });
+    const rt::Rect strip = *PlateBesideItsNote::plate();
+    const auto tip = TipsVO::getInstance()->bagTipsWin;
+    const auto icon = player.waitFor("leftIcon.leftIcon");
+    player.hover(icon);
+    const rt::Rect box = search::drawnBoxOf(icon);
+    for (const double y : {box.y + 2, box.y + box.height / 2, box.bottom() - 2}) {
+      rt::stage()->pointerMove({box.x + box.width / 2, y});
+      player.wait(300ms);
+      ASSERT_TRUE(tip->visible() && tip->parent()) << "no tip with the pointer at " << y << " " << at;
+      // The tip's background, without the empty fields of its pool that may reach past it.
+      rt::Rect shown;
+      for (int i = 0; i < tip->numChildren() && shown.isEmpty(); ++i) {
+        if (const auto back = tip->getChildAt(i).as<ScaleBitmap>()) shown = back->getBounds(rt::stage());
+      }
+      ASSERT_FALSE(shown.isEmpty()) << at;
+      EXPECT_FALSE(shown.intersects(strip))
+          << "the tip " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height << " under the strip "
+          << strip.x << "," << strip.y << " " << strip.width << "x" << strip.height << ", the pointer at " << y << " "
+          << at;
+    }
+  });
 }
 
 /// A fight lost at the band puts the player back at his side's start, out of the queue: the attack list stays away
@@ -2335,9 +2390,9 @@ TEST_P(TimedEventJourney, AfterAFightLostTheAttackListStaysAwayFromTheRevivePane
   }
 }
 
-/// Back from a fight at 1250x650 the list of defenders opens again under the place's title, which shows again: the
-/// list's title ribbon stands clear below the place's, not against it.
-TEST_P(TimedEventJourney, BackFromAFightTheListsRibbonStandsClearBelowThePlacesTitle) {
+/// Back from a fight at 1250x650 the list of defenders opens again while the place's title shows again: the list's
+/// title ribbon and frame stand clear of the place's title, not against it.
+TEST_P(TimedEventJourney, BackFromAFightTheListStandsClearOfThePlacesTitle) {
   heard = rt::make<Overheard>();
   fightTheFirstDefender({1250, 650});
   fightToItsEnd();
@@ -2348,8 +2403,10 @@ TEST_P(TimedEventJourney, BackFromAFightTheListsRibbonStandsClearBelowThePlacesT
   const rt::Rect frame = search::drawnBoxOf(list.as<rt::Container>()->getChildByName("bg"));
   const std::vector<rt::Rect> titles = placeTitles();
   ASSERT_EQ(titles.size(), 1u);
-  EXPECT_GE(frame.y - titles.front().bottom(), 16)
-      << "the list's ribbon at " << frame.y << " under the title ending at " << titles.front().bottom();
+  const rt::Rect title = titles.front();
+  EXPECT_FALSE(frame.intersects(title.inflated(16, 16)))
+      << "the list at " << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height
+      << " against the title at " << title.x << "," << title.y << " " << title.width << "x" << title.height;
 }
 
 }  // namespace
