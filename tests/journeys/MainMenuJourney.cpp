@@ -596,6 +596,39 @@ TEST_P(MainMenuJourney, AnOpenFoldsFirstButtonTakesThePressesOnItsOpenersPlaceOn
   });
 }
 
+/// A fold opens with its first button in its window's top row, on the rings of the touch builds as on the mouse build's
+/// list: none of its buttons waits above the window for a swipe the wrong way.
+TEST_P(MainMenuJourney, AFoldOpensAtItsFirstButtonOnEveryScreen) {
+  server.prepare(runEveryEvent);
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1136, 640}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    player.wait(1s);
+    if (!newmainmenu::foldsEventButtons()) return;  // the mouse build's wide screens line the buttons up in grids
+    for (const auto id : {newmainmenu::FoldingMenuId::Activities, newmainmenu::FoldingMenuId::Daily}) {
+      const auto& fold = newmainmenu::foldingMenuKeys()[static_cast<int>(id)];
+      const char* opener = id == newmainmenu::FoldingMenuId::Daily ? "riChangLei" : "huoDongLei";
+      if (!player.sees(opener)) continue;
+      player.click(opener);
+      player.wait(1s);
+      const auto holder = holderOf(player, std::string(fold.view));
+      ASSERT_TRUE(holder);
+      rt::Ref<rt::Node> first;
+      for (const auto& member : fold.members) {
+        for (const auto& button : holder->children()) {
+          if (!first && button->visible() && button->name() == member.key) first = button;
+        }
+      }
+      ASSERT_TRUE(first) << fold.view << " shows none of its buttons";
+      EXPECT_NEAR(first->y(), 0, 1) << fold.view << "'s first button " << first->name();
+      EXPECT_TRUE(search::openPointOf(first)) << fold.view << "'s first button " << first->name() << " takes no press";
+      screenshot(fmt::format("fold-opened-{}-{}x{}", fold.view, screen.width, screen.height));
+      player.clickAt({screen.width / 2.0, screen.height * 0.6});  // on the town: it folds the column
+      player.wait(1s);
+    }
+  });
+}
+
 // While a fold shows, the chat box stands beneath the main menu only where a column meets it: elsewhere the ship panel
 // and the quick entries would stand over its lines. The task tracer, which the columns pass, always does.
 /// On the mouse build's screen 480 high the main bar turns back a row higher at the screen's left edge, below the

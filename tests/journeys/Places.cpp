@@ -189,12 +189,12 @@ void openIdleFighting(Driver& player) {
   player.waitFor("enterView.startBtn");
 }
 
-void clickInDailyColumn(Driver& player, std::string_view key) {
+rt::Ref<rt::Node> showInDailyColumn(Driver& player, std::string_view key) {
   if (!player.sees(key) && !player.sees("threeButtonView")) player.click("riChangLei");
   player.wait(1s);
   for (int pull = 0; pull < 12; ++pull) {
     const auto button = player.find(key);
-    if (button && search::openPointOf(button)) return player.click(button);
+    if (button && search::openPointOf(button)) return button;
     // Gripped near its top, which shows on every screen.
     const auto bg = player.waitFor("threeButtonView.bg");
     const rt::Point column = bg->localToGlobal({bg->width() / 2, std::min(bg->height() / 2, 110.0)});
@@ -202,8 +202,10 @@ void clickInDailyColumn(Driver& player, std::string_view key) {
     player.dragFrom(column, {column.x, column.y + (isAbove ? 80 : -80)});
     player.wait(2s);
   }
-  player.click(key);
+  return player.waitFor(key);
 }
+
+void clickInDailyColumn(Driver& player, std::string_view key) { player.click(showInDailyColumn(player, key)); }
 
 rt::Ref<rt::Node> iconOfItem(int itemId) {
   for (const auto& node : search::shownFrom(rt::stage())) {

@@ -49,8 +49,10 @@ void openThePalmIslandsStages(Driver& player);
 /// From the town, or the chart that is open, through the palm island's stage list to the idle fighting of its ninth
 /// stage.
 void openIdleFighting(Driver& player);
-/// Clicks a button of the daily buttons. The touch builds keep them in a column that scrolls, which is opened and
-/// dragged until the button can be pressed.
+/// Opens the daily buttons and brings the button into their window. The touch builds keep them in a column that
+/// scrolls, which is dragged until the button can be pressed; the button, once it can.
+rt::Ref<rt::Node> showInDailyColumn(Driver& player, std::string_view key);
+/// Clicks a button of the daily buttons, brought into their window first.
 void clickInDailyColumn(Driver& player, std::string_view key);
 /// The k-th cell of the bag's tab that shows, from the top left: in rows on the mouse build, in columns of four on the
 /// touch builds.

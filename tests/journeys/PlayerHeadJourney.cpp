@@ -158,12 +158,6 @@ TEST_P(MainMenuJourney, TheOnlineRewardIsClaimedAlsoAfterARefusal) {
     unfoldMenu();
     player.click("onlineAward");
   };
-  if (isTouch()) {
-    // The column opens on its second button.
-    unfoldMenu();
-    player.drag("advanceVip", rt::Point{0, 75});
-    player.wait(2s);
-  }
   pressReward();
   player.waitForText("时间未到");
   EXPECT_EQ(server.countReceived(kOnlineRewardRequest), 0);

@@ -322,12 +322,7 @@ class RealClockJourney : public BothBuildsJourney {
   }
 
   void openStageChallenge(std::string_view shot = "real") {
-    if (isTouch() && !player.sees("tiaoZhanBtnSp")) {
-      player.click("riChangLei");
-      player.waitFor("iconpirate");
-      player.drag("iconpirate", rt::Point{0, -200});
-    }
-    player.click("tiaoZhanBtnSp.tiaoZhanBtn");
+    clickInDailyColumn(player, "tiaoZhanBtnSp.tiaoZhanBtn");
     player.waitFor("neiRong.firstKill.lookFight");
     player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
     // The cells, the stage's names and its opponents come after the page; each is drawn when it arrives, and the
@@ -787,7 +782,7 @@ TEST_P(RealClockJourney, TheTavernTheTrainingTreeAndTheAuraWaitForTheirFiles) {
 
 TEST_P(RealClockJourney, TheTreasureHuntWaitsForItsLayoutsAndPortraits) {
   player.logIn(GetParam());
-  if (!player.sees("iconPirate")) player.click("riChangLei");
+  showInDailyColumn(player, "iconPirate");
   player.clickAtUntil([this] { return search::middleOf(player.waitFor("iconPirate")); }, "the hunt map",
                       [this] { return player.sees("tuanDuiTanBao.close"); });
   player.waitForText("探宝队伍");

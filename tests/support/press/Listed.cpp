@@ -32,6 +32,8 @@ constexpr Listed kOrdered[] = {
      "The list opens at its start, where the up arrow of its bar moves nothing."},
     {"no answer", "arena::ArenaWin(com.quorin.swc.Athletics):winOrLost.lookAward",
      "On the touch builds the reward panel shows already once it is opened, and its button shows it as it is."},
+    {"no answer", "rank::RankWin(com.quorin.swc.rank):left.leftColumn.?.?.ALLleftbtn.s0.sbtn",
+     "The first list opens on today's tab, and a press on the tab shown asks for no list again."},
     {"no answer", "rank::RankWin(com.quorin.swc.rank):right.?.?.?.Txt.chakan#3",
      "The third row of the list is the player's own, and the view button on one's own row does nothing."},
     {"no answer", "bag::BagWin(BagWin):mybag.baglabel.labelbtn#1",

@@ -191,7 +191,10 @@ rt::Point ButtonColumn::placeOf(int n) const {
   const int length = scroller_->maxPixel();
   if (!overflows()) return ButtonList::placeOf(n);
   if (!ring_) return {0, static_cast<double>(n * rowHeight_ - scroller_->value())};
-  return {0, std::fmod(length - scroller_->value() + n * rowHeight_, length) - rowHeight_};
+  // A ring lays its rows out from a row above the window, so that a swipe downwards always has a button to bring in
+  // at the top. Counted from that row, the first button stands in the window's top row while the ring is unturned,
+  // and the last one waits above it.
+  return {0, std::fmod(length - scroller_->value() + (n + 1) * rowHeight_, length) - rowHeight_};
 }
 
 }  // namespace kesra::newmainmenu
