@@ -1456,12 +1456,10 @@ TEST_P(WorldMapJourney, TheGreetingsGuideOpensTheStoriesOfTheTaskUnderWay) {
 
 /// The training tip that the guide shows as the veteran enters the game stays open into an instance: as each comes in,
 /// the tip leaves its place's title clear, and the captain and the first monster with their names, wherever the
-/// monster wanders, on the mouse build's screens from 540 high.
+/// monster wanders, in both builds on every screen.
 TEST_P(WorldMapJourney, TheTrainingTipLeavesAnInstancesTitleAndItsFiguresClear) {
-  if (isTouch()) GTEST_SKIP() << "the touch builds' low screens stand the tip at the top, over the title: still open";
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
-    if (screen.height < 540) continue;
     for (const auto& [map, stage] : {std::pair{kPalmIsland, kSeaCave}, std::pair{kSkullReef, kGhostDock}}) {
       SCOPED_TRACE(fmt::format("{}x{}, stage {}", screen.width, screen.height, stage));
       if (!std::exchange(first, false)) restart();
@@ -1490,7 +1488,8 @@ TEST_P(WorldMapJourney, TheTrainingTipLeavesAnInstancesTitleAndItsFiguresClear) 
             << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
             << " under the tip at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom();
       }
-      player.screenshot(fmt::format("training-tip-{}-{}x{}", stage, screen.width, screen.height));
+      player.screenshot(
+          fmt::format("training-tip-{}-{}x{}-{}", stage, screen.width, screen.height, isTouch() ? "touch" : "mouse"));
     }
   }
 }
