@@ -1458,6 +1458,8 @@ TEST_P(TipOnItsPaper, ItsFrameEndsJustBelowItsTextOrItsLink) {
   const double k = screen.width > 1600 ? 2 : 1;
   const auto paperNow = [&] {
     const rt::Rect tip = player.find("poptipbg")->globalBounds();
+    // A low tip, as on a stage of the touch builds' small screen, reads on its dark well, which fills its paper.
+    if (tip.height < 100 * k) return player.find("poptipWell")->globalBounds();
     return rt::Rect{tip.x + 20 * k, tip.y + 44 * k, tip.width - 40 * k, tip.height - 64 * k};
   };
   rt::Rect paper = paperNow();

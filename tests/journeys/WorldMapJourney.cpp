@@ -153,10 +153,12 @@ class WorldMapJourney : public BothBuildsJourney {
   }
 
   /// Presses the go arrow, walk after walk, until the captain meets the next group; before each press no monster that
-  /// stands waiting, nor its name, lies under the arrow or under the buttons at the right edge above it.
-  void followTheArrowIntoTheNextGroup(const std::string& shots) {
+  /// stands waiting, nor its name, lies under the arrow or under the buttons at the right edge above it. Gives how many
+  /// presses it took.
+  int followTheArrowIntoTheNextGroup(const std::string& shots) {
     const auto scene = SceneUtils::gameSceneInstance();
     const auto captain = SceneUtils::currentPlayer();
+    int presses = 0;
     for (int press = 1; press <= 12 && !scene->isFightState; ++press) {
       untilTheCaptainStands(player);
       if (scene->isFightState) break;
@@ -185,9 +187,11 @@ class WorldMapJourney : public BothBuildsJourney {
       player.screenshot(fmt::format("{}-{}", shots, press));
       const double from = captain->x();
       player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
+      presses = press;
       player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
     }
     EXPECT_TRUE(scene->isFightState) << "the arrow never led into the next group";
+    return presses;
   }
 
   /// Whether the monster runs at the captain, as one does once he has come within its enmity's reach and 100 more.
@@ -493,6 +497,45 @@ TEST_P(WorldMapJourney, AnInstanceIsResumedFoughtThroughItsPortalAndReset) {
   EXPECT_EQ(player.textOf("enter_Number"), "1 / 3");
   player.click("diffrent");
   player.waitForText("0/4");
+}
+
+/// An instance fought idly for a monster and left resumes at its next monster, the wave's second group, which waits
+/// along the beach out of sight: on every screen the go arrow's first walk from where the captain enters meets it.
+TEST_P(WorldMapJourney, AnInstanceResumedAfterIdleFightingMeetsItsNextMonsterOnTheArrowsFirstWalk) {
+  constexpr int kIdleEnd = 10147;
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    server.prepare([](sandbox::Player& visitor) {
+      visitor.state<Voyage>().runs[kPalmIsland] = {.stageId = kSeaCave, .beaten = 0};
+    });
+    openChart(screen);
+    sailTo(kPalmIsland);
+    player.click("transcriptFB");
+    player.waitForText("0/3");
+    player.click("auto");
+    player.waitForText("怪物波数");
+    player.click("enterView.startBtn");
+    player.waitForText("停止挂机");
+    // The first monster's fight is listed; the idle window's close stops an instance's run at once, without a
+    // question, and the player comes back to the chart, where he opens the island's instance again.
+    player.waitForText("第 1 波怪战斗", 200s);
+    player.click("close");
+    player.waitForRequest(kIdleEnd);
+    player.waitUntilGone("enterView");
+    player.waitUntil("the entrance's count or the bare chart",
+                     [&] { return player.seesText("1/3") || !player.sees("transcriptFB"); });
+    if (!player.seesText("1/3")) {
+      sailTo(kPalmIsland);
+      player.wait(1s);
+      if (!player.seesText("1/3")) player.click("transcriptFB");
+    }
+    player.waitForText("1/3");
+    player.click("enter_repeat");
+    waitForStage();
+    ASSERT_EQ(StageUtils::getMonsterData()->Monster_Order, 2);
+    const std::string shots =
+        fmt::format("instance-resumed-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height);
+    EXPECT_EQ(followTheArrowIntoTheNextGroup(shots), 1) << "presses of the arrow before the next monster";
+  });
 }
 
 TEST_P(WorldMapJourney, ALaterResetIsPaidForAfterAQuestion) {
@@ -1456,12 +1499,10 @@ TEST_P(WorldMapJourney, TheGreetingsGuideOpensTheStoriesOfTheTaskUnderWay) {
 
 /// The training tip that the guide shows as the veteran enters the game stays open into an instance: as each comes in,
 /// the tip leaves its place's title clear, and the captain and the first monster with their names, wherever the
-/// monster wanders, on the mouse build's screens from 540 high.
+/// monster wanders, in both builds on every screen.
 TEST_P(WorldMapJourney, TheTrainingTipLeavesAnInstancesTitleAndItsFiguresClear) {
-  if (isTouch()) GTEST_SKIP() << "the touch builds' low screens stand the tip at the top, over the title: still open";
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
-    if (screen.height < 540) continue;
     for (const auto& [map, stage] : {std::pair{kPalmIsland, kSeaCave}, std::pair{kSkullReef, kGhostDock}}) {
       SCOPED_TRACE(fmt::format("{}x{}, stage {}", screen.width, screen.height, stage));
       if (!std::exchange(first, false)) restart();
@@ -1490,7 +1531,8 @@ TEST_P(WorldMapJourney, TheTrainingTipLeavesAnInstancesTitleAndItsFiguresClear) 
             << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
             << " under the tip at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom();
       }
-      player.screenshot(fmt::format("training-tip-{}-{}x{}", stage, screen.width, screen.height));
+      player.screenshot(
+          fmt::format("training-tip-{}-{}x{}-{}", stage, screen.width, screen.height, isTouch() ? "touch" : "mouse"));
     }
   }
 }
