@@ -1123,24 +1123,24 @@ TEST_P(FightJourney, TheTwoMastersMeetSideBySide) {
 }
 
 // A fighter that runs in to strike stands on the line of the fighter it strikes, wherever that one stands in its
-// group: the blow lands on the struck figure, not a line before or behind it, and from beside it, not over it. Both
-// sides field seven, and each fighter strikes the foe of its own place, so that every place of both sides is struck.
+// group: the blow lands on the struck figure, not a line before or behind it, and from beside it, not over it, nor
+// over any fighter who stands at his place around him. Both sides field seven. First each fighter strikes the foe of
+// its own place, so that every place of both sides is struck; then each strikes the foremost foe standing, so that
+// the front fighters are struck from every place while the rest look on.
 TEST_P(FightJourney, ABlowLandsOnTheLineOfTheFighterItStrikes) {
   server.prepare([](sandbox::Player& visitor) {
     int slot = 0;
     for (sandbox::Partner& partner : visitor.state<sandbox::Character>().partners)
       partner.slot = ++slot <= 7 ? slot : 0;
   });
-  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
-    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    logInAt(screen);
-    arrange([](Player& p) { return sandbox::draw(sandbox::playerTeam(p), sandbox::playerTeam(p)).body(); });
-    startArenaFight();
+  // Watches the fight until every place has been struck or it ends, and gives the fighters struck.
+  const auto watchTheBlows = [&](rt::Size screen, const std::string& fight) {
     const auto field = view()->m_FightMapRoot;
+    std::set<std::pair<int, int>> blows;
     std::set<int> struck;
     std::set<double> lines;
+    int besideTheMiddle = 0;
     const std::size_t ended = heard->count(FightNote::PLAYBACK_END);
-    // Until every fighter of both sides has been struck, or the fight ends.
     for (int frame = 0; frame < 3000 && struck.size() < 14 && heard->count(FightNote::PLAYBACK_END) == ended; ++frame) {
       player.wait(33ms);
       for (const auto& striker : fighters()) {
@@ -1148,26 +1148,59 @@ TEST_P(FightJourney, ABlowLandsOnTheLineOfTheFighterItStrikes) {
         for (const auto& target : fighters()) {
           const auto before = field->getAtkPositionPoint(target->fighterID());
           if (field->isLeft(target->fighterID()) == field->isLeft(striker->fighterID()) || !before ||
-              std::abs(before->x - at.x) > 0.5 || std::abs(before->y - at.y) > 0.5)
+              std::abs(before->x - at.x) > 0.5 || std::abs(before->y - at.y) > 0.5 || target->alpha() == 0)
             continue;
           const rt::Point home = *field->getPositionPoint(target->fighterID());
-          if (!struck.insert(target->fighterID()).second) continue;
+          if (!blows.emplace(striker->fighterID(), target->fighterID()).second) continue;
+          struck.insert(target->fighterID());
           if (lines.insert(home.y).second && lines.size() == 2)
-            screenshot(fmt::format("blow-on-the-second-line-{}x{}", screen.width, screen.height));
+            screenshot(fmt::format("blow-on-the-second-line-{}-{}x{}", fight, screen.width, screen.height));
+          // The one struck stands beside his group's middle, so the striker stands before the whole group.
+          if (std::abs(std::abs(before->x - home.x) - 100) > 0.5 && !besideTheMiddle++)
+            screenshot(fmt::format("blow-on-a-group-{}-{}x{}", fight, screen.width, screen.height));
           EXPECT_LE(std::abs(home.y - at.y), 2.0)
               << "fighter " << striker->fighterID() << " strikes fighter " << target->fighterID() << " standing at y "
               << at.y << ", the struck figure's feet at " << home.y;
-          // He stands beside the one he strikes, not over him. The large screen draws the figures more than twice
-          // as wide, while a striker keeps the same 100 px before his target: there their bodies meet.
-          if (screen.height <= 1000)
-            expectStandingApart(
-                striker, target,
-                fmt::format("fighter {} striking fighter {}", striker->fighterID(), target->fighterID()));
+          const std::string blow =
+              fmt::format("fighter {} striking fighter {}", striker->fighterID(), target->fighterID());
+          // The large screen draws the figures more than twice as wide, while a striker keeps the same 100 px
+          // before the one he strikes, or before the middle of the group struck: there their bodies and names meet.
+          const bool large = screen.height > 1000;
+          if (!large) expectStandingApart(striker, target, blow);
+          // Below 1136 wide the front line is shorter than the front fighter's place, a striker's stop clear of it,
+          // and the centre group's three names beyond it need.
+          if (screen.width < 1136) continue;
+          for (const auto& bystander : fighters()) {
+            const auto place = field->getPositionPoint(bystander->fighterID());
+            if (bystander == striker || bystander == target || bystander->alpha() == 0 || !place ||
+                rt::distance(*place, bystander->position()) > 0.5 ||
+                (large && rt::distance(*place, at) < 100.5 &&
+                 field->getAtkPositionPoint(bystander->fighterID()) == before))
+              continue;
+            expectStandingApart(striker, bystander, fmt::format("{}, beside fighter {}", blow, bystander->fighterID()));
+          }
         }
       }
     }
-    EXPECT_GE(struck.size(), 14u) << "the blows reached " << struck.size() << " fighters";
-    EXPECT_GE(lines.size(), 2u) << "the blows reached only one line";
+    EXPECT_GE(lines.size(), 2u) << fight << ": the blows reached only one line";
+    return struck;
+  };
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    logInAt(screen);
+    arrange([](Player& p) { return sandbox::draw(sandbox::playerTeam(p), sandbox::playerTeam(p)).body(); });
+    startArenaFight();
+    const auto everyPlace = watchTheBlows(screen, "each-his-own");
+    EXPECT_GE(everyPlace.size(), 14u) << "the blows reached " << everyPlace.size() << " fighters";
+    logInAt(screen);
+    arrange([](Player& p) {
+      sandbox::Team foes = sandbox::playerTeam(p);
+      for (std::size_t i = 0; i < foes.fighters.size(); ++i) foes.fighters[i].id = sandbox::kFirstFoe + int(i);
+      return sandbox::sideAgainstSide(p, sandbox::playerTeam(p), std::move(foes)).body();
+    });
+    startArenaFight();
+    const auto foremost = watchTheBlows(screen, "the-foremost");
+    EXPECT_TRUE(foremost.contains(1) && foremost.contains(sandbox::kFirstFoe)) << "the front fighters were not struck";
   }
 }
 
