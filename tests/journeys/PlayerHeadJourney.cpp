@@ -179,6 +179,32 @@ TEST_P(MainMenuJourney, TheOnlineRewardIsClaimedAlsoAfterARefusal) {
   EXPECT_FALSE(player.sees("loginAward"));
 }
 
+// A new account's first reward comes due half a minute into the game: its claim tells what it gave, and a press while
+// the next one counts down is refused without a request.
+TEST_P(MainMenuJourney, ANewAccountsFirstOnlineRewardIsToldAndTheNextOneWaits) {
+  player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount, {960, 640});
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  const auto unfoldMenu = [&] {
+    if (!player.sees("onlineAward")) player.click("huoDongLei");
+  };
+  player.wait(30s);
+  unfoldMenu();
+  player.waitForText("可领取");
+  const auto silver = role()->silver();
+  player.click("onlineAward");
+  player.waitForText("你获得了：");
+  player.waitForText("沙银：20000");
+  EXPECT_EQ(role()->silver(), silver + 20'000);
+  EXPECT_EQ(server.countReceived(kOnlineRewardRequest), 1);
+  player.wait(3s);
+  unfoldMenu();
+  player.click("onlineAward");
+  player.waitForText("时间未到");
+  EXPECT_EQ(server.countReceived(kOnlineRewardRequest), 1);
+}
+
 TEST_P(MainMenuJourney, TheHeadFollowsTheRecord) {
   enterTown();
   EXPECT_EQ(player.textOf("playerHead.playerName"), "怒涛杰克");
