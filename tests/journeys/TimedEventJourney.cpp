@@ -2390,6 +2390,54 @@ TEST_P(TimedEventJourney, AfterAFightLostTheAttackListStaysAwayFromTheRevivePane
   }
 }
 
+/// On the low touch screens the chat's small view, at the screen's left foot, would lie over the captain at the
+/// island's left end and over the left end of the revive panel's 立即复活 after a fight lost: in the island war it
+/// folds to its button, as on a stage, and the button stands clear of both and of the island's panels.
+TEST_P(TimedEventJourney, OnTheLowTouchScreensTheChatLeavesTheCaptainAndTheReviveClear) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's box stands at its input row, clear of the captain";
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    const auto overTheChat = [&](const rt::Rect& box, std::string_view what) {
+      for (const rt::Rect& part : chatParts()) {
+        EXPECT_FALSE(part.intersects(box))
+            << "the chat " << part.x << "," << part.y << " " << part.width << "x" << part.height << " over " << what
+            << " " << box.x << "," << box.y << " " << box.width << "x" << box.height << " " << at;
+      }
+    };
+    const auto enter = [&] {
+      server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+      player.logIn(GetParam(), size);
+      heard = rt::make<Overheard>();
+      heard->listen({FightNote::PLAYBACK_END});
+    };
+    enter();
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    waitForTheMap();
+    const auto captain = SceneUtils::currentPlayer();
+    ASSERT_TRUE(captain) << at;
+    captain->setPoint({70, 760});
+    player.wait(1s);
+    overTheChat(figureWithItsNames(captain), "the captain");
+    ASSERT_TRUE(player.sees("minchat.maxchat")) << "the box's button " << at;
+    for (const char* piece : {"bossWin.bossBlood.headBg", "bossWin.collTime.getOut", "leftIcon"}) {
+      if (player.sees(piece)) overTheChat(search::drawnBoxOf(player.find(piece)), piece);
+    }
+    screenshot(fmt::format("event-island-chat-left-end-{}x{}", size.width, size.height));
+    restart();
+    enter();
+    ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
+    play().loseNext = true;
+    player.click("fightMember.choiceList.everyChoice.0.daojian");
+    player.waitForRequest(10237);
+    fightToItsEnd();
+    overTheChat(player.waitFor("bossWin.revive.trueBTN")->globalBounds(), "立即复活");
+    EXPECT_TRUE(search::openPointOf(player.find("minchat.maxchat"))) << "the box's button out of reach " << at;
+    screenshot(fmt::format("event-island-chat-revive-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
 /// Back from a fight at 1250x650 the list of defenders opens again while the place's title shows again: the list's
 /// title ribbon and frame stand clear of the place's title, not against it.
 TEST_P(TimedEventJourney, BackFromAFightTheListStandsClearOfThePlacesTitle) {

@@ -11,9 +11,15 @@ namespace MenuType {
 inline constexpr int kTown = 0;
 inline constexpr int kArena = 1;
 inline constexpr int kTavern = 2;
+/// The timed events' own screens: the world boss's and the guild boss's scene, the siege's, the island war's, and
+/// a fight of any of them.
+inline constexpr int kEventBoss = 3;
+inline constexpr int kEventSiege = 4;
+inline constexpr int kIslandWar = 6;
 inline constexpr int kWorldMap = 7;
 inline constexpr int kStage = 8;
 inline constexpr int kFactionWarFight = 9;
+inline constexpr int kEventFight = 10;
 inline constexpr int kIdleFighting = 11;
 inline constexpr int kTavernPartner = 12;
 inline constexpr int kCrossServerWar = 13;

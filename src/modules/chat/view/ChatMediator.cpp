@@ -87,15 +87,18 @@ void ChatMediator::showModule(const rt::Notification& note) {
   }
   if (note.type != MainType::CHAT) return;
   // Every screen that the main menus are arranged for shows the box again, a stage's too.
-  const bool onStage = MainMenuManage::getInstance()->mode() == MenuType::kStage;
+  const int screen = MainMenuManage::getInstance()->mode();
+  const bool onStage = screen == MenuType::kStage, inTheIslandWar = screen == MenuType::kIslandWar;
   if (panel_->loadChatWinTF()) {
     panel_->chatWin()->setStageShown(onStage);
+    panel_->chatWin()->setIslandWarShown(inTheIslandWar);
     return panel_->showChat();
   }
   panel_->loadPriWin()->requestLayout(PriChatWin::kLayout, "privateChat");
   panel_->loadChatWin()->requestLayout(ChatWin::kLayout, "chat");
   panel_->chatWin()->setFightShown(fightShown_);
   panel_->chatWin()->setStageShown(onStage);
+  panel_->chatWin()->setIslandWarShown(inTheIslandWar);
   perid_ = role()->roleID;
   personName_ = role()->roleName;
   filterCharacter_.clear();

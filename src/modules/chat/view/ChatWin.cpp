@@ -137,10 +137,15 @@ void ChatWin::init() {
   // says where the button then stands on the stage, clear of its buttons and its go arrow.
   const auto stagePlace = dic->find(web ? "input.foldsOnStages" : "minchat.foldsOnStages");
   foldsOnStages_ = bool(stagePlace);
+  // And the screens on which the small view lies over the island war's captain and its revive panel, with the button's
+  // place there, clear of the war's own buttons and plates.
+  const auto islandPlace = web ? rt::Ref<rt::Node>() : dic->find("minchat.foldsInTheIslandWar");
+  foldsInTheIslandWar_ = bool(islandPlace);
   {
     rowPlace_ = {maxButton_->x(), maxButton_->y()};
     fightPlace_ = foldPlace ? rt::Point{foldPlace->x(), foldPlace->y()} : rowPlace_;
     stagePlace_ = web && stagePlace ? rt::Point{stagePlace->x(), stagePlace->y()} : fightPlace_;
+    islandWarPlace_ = islandPlace ? rt::Point{islandPlace->x(), islandPlace->y()} : fightPlace_;
   }
 
   // A layout that serves both builds keeps the other build's copies out of sight.
@@ -533,12 +538,12 @@ bool ChatWin::foldedForFight() const { return folded_ && foldsInFights_; }
 bool ChatWin::foldedToButton() const { return foldedForFight() && !maximised(); }
 
 void ChatWin::setFightShown(bool shown) {
-  const bool stageFight =
-      isInit() && folded_ && foldsInFights_ && stageShown_ && foldsOnStages_ && shown != fightShown_;
+  const bool stageFight = isInit() && folded_ && foldsInFights_ && foldsOffFights() && shown != fightShown_;
   fightShown_ = shown;
   if (!stageFight) return refold();
-  // A stage that folds the box keeps it folded through its fights: a box that the player opened on the stage folds for
-  // the fight and opens again after it, as does one opened in the fight, and the button moves between its places.
+  // A stage or a war that folds the box keeps it folded through its fights: a box that the player opened on the stage
+  // folds for the fight and opens again after it, as does one opened in the fight, and the button moves between its
+  // places.
   if (shown) {
     openBeforeStageFight_ = maximised();
     minimise();
@@ -558,6 +563,11 @@ void ChatWin::setStageShown(bool shown) {
   placeHistory();
 }
 
+void ChatWin::setIslandWarShown(bool shown) {
+  islandWarShown_ = shown;
+  refold();
+}
+
 void ChatWin::placeHistory() {
   if (!isInit() || !isWebBuild() || !stageHistory_) return;
   // The backdrop, its arrows and the views move together with the full view; a place of another height stretches
@@ -572,9 +582,16 @@ void ChatWin::placeHistory() {
   }
 }
 
-rt::Point ChatWin::foldedPlace() const { return fightShown_ ? fightPlace_ : stagePlace_; }
+rt::Point ChatWin::foldedPlace() const {
+  if (fightShown_) return fightPlace_;
+  return islandWarShown_ && foldsInTheIslandWar_ ? islandWarPlace_ : stagePlace_;
+}
 
-bool ChatWin::foldsNow() const { return fightShown_ || (stageShown_ && foldsOnStages_); }
+bool ChatWin::foldsOffFights() const {
+  return (stageShown_ && foldsOnStages_) || (islandWarShown_ && foldsInTheIslandWar_);
+}
+
+bool ChatWin::foldsNow() const { return fightShown_ || foldsOffFights(); }
 
 void ChatWin::refold() {
   if (!isInit() || foldsNow() == folded_) return;

@@ -69,6 +69,8 @@ class ChatWin : public BaseWin {
   /// While a stage is played, on the screens whose layout says so, the box folds as in a fight, from the stage's start
   /// to its end, the fights in it included. It may be told before the layout arrives.
   void setStageShown(bool shown);
+  /// So it does in the island war, on the screens whose layout says so, with its button at the place given for it.
+  void setIslandWarShown(bool shown);
   /// While the folded box's fight shows its result, the button is out of sight too.
   void setFightResultShown(bool shown);
   /// While a menu unfolded over the mouse build's box raises the main menu above it, on the screens whose layout says
@@ -147,16 +149,21 @@ class ChatWin : public BaseWin {
   rt::Ref<RichTextField> inputRich_, minInputRich_;
   bool expressionSpVisible_ = false;
   bool pointerInside_ = false;
-  /// Whether the box is folded as in a fight: a fight shows, or a stage on a screen that folds the box on stages.
+  /// Whether the box is folded as in a fight: a fight shows, or a stage or the island war on a screen that folds the
+  /// box there.
   bool foldsNow() const;
+  /// Whether the screen itself folds the box, between its fights too.
+  bool foldsOffFights() const;
   void refold();
-  /// Where the folded box's button stands: at its fight place while a fight shows, else at its stage place.
+  /// Where the folded box's button stands: at its fight place while a fight shows, else at its island war's place in
+  /// the war, else at its stage place.
   rt::Point foldedPlace() const;
   /// The mouse build's history stands in its stage place while a stage shows, where the layout gives one.
   void placeHistory();
 
   bool fightShown_ = false, foldsInFights_ = false, maximisedBeforeFight_ = false;
   bool stageShown_ = false, foldsOnStages_ = false, folded_ = false;
+  bool islandWarShown_ = false, foldsInTheIslandWar_ = false;
   bool foldsUnderMenus_ = false, maximisedBeforeMenu_ = false;
   bool resultShown_ = false, openedInFight_ = false, openBeforeStageFight_ = false;
   rt::Ref<rt::Timer> systemChatTimer_;
@@ -165,8 +172,8 @@ class ChatWin : public BaseWin {
   rt::Ref<rt::Node> fullView_, minView_, channels_, smilies_, backdrop_, upArrow_, downArrow_, maxButton_, minButton_;
   rt::Ref<rt::Node> minHolder_, inputRow_;
   /// The maximise button: its place in the input row, and its places while the box is folded for a fight and for a
-  /// stage.
-  rt::Point rowPlace_, fightPlace_, stagePlace_;
+  /// stage or the island war.
+  rt::Point rowPlace_, fightPlace_, stagePlace_, islandWarPlace_;
   /// The mouse build's history: its backdrop in the town, where the full view and the lower arrow stood then, the
   /// views' width, and the backdrop's place in a stage.
   rt::Rect townHistory_;

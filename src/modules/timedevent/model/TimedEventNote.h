@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/utils/MenuManageVO.h"
+
 /// The names of the timed combat events' module.
 namespace kesra::timedevent::TimedEventNote {
 
@@ -27,7 +29,8 @@ enum EventType : int { kWorldBoss = 1, kGuildBoss = 2, kSiege = 3, kIslandWar = 
 
 /// The main screen's layouts inside the events (keys of SceneSystem_SceneButton).
 namespace EventScreen {
-inline constexpr int kTown = 0, kBoss = 3, kSiege = 4, kIsland = 6, kFight = 10;
+inline constexpr int kTown = MenuType::kTown, kBoss = MenuType::kEventBoss, kSiege = MenuType::kEventSiege,
+                     kIsland = MenuType::kIslandWar, kFight = MenuType::kEventFight;
 }
 
 }  // namespace kesra::timedevent
