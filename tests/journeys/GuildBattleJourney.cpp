@@ -202,6 +202,21 @@ TEST_P(GuildBattleJourney, SignsUpWatchesTheTurnsAndLeaves) {
   EXPECT_EQ(screens().back(), MenuType::kTown);
 }
 
+/// A player who never signed up is told so by the running war's button, each time he presses it, and stays in town.
+TEST_P(GuildBattleJourney, TheRunningWarTellsAPlayerNotSignedUpSo) {
+  logInAtPhase(3);
+  openEncounterTab();
+  player.waitForText("正在进行中");
+  for (int press = 0; press < 2; ++press) {
+    player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
+    player.waitForText("您尚未报名");
+    player.waitUntil(
+        "the text gone", [&] { return !player.seesText("您尚未报名"); }, 10s);
+  }
+  EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
+  EXPECT_TRUE(player.sees("joinguild.encounterWar.battleFighting.bigRedBtn"));
+}
+
 /// Turn 2 is a bye for the player; by turn 4 the guild has nobody left: the guild-lost image spins, then home.
 /// Once signed up, the tab counts down to what comes next: the sign-up's close while it is open, and the war's start
 /// once it has closed, rather than resting at 00:00 over "活动尚未开始".

@@ -502,8 +502,8 @@ TEST_P(RosterJourney, TheButtonsUnderThePartnerLeaveNoGapAmongThem) {
   screenshot("roster-captains-buttons");
 }
 
-/// The experience items' caption over their shelf pales upwards from its colour: its lighter strokes too, the lightest
-/// tenth of the fill as the picture draws it, stand out from the shelf beside it by 3:1.
+/// The experience items' caption over their shelf reads to its lighter strokes: the lightest tenth of its letters as
+/// the picture draws them stands out from the shelf beside it by 3:1.
 TEST_P(RosterJourney, TheExperienceItemsCaptionReadsOnItsShelfToItsLighterStrokes) {
   constexpr rt::Size kScreens[] = {{800, 480}, {1250, 650}, {1920, 1080}};
   onEachScreen(kScreens, [&](rt::Size screen) {
@@ -513,8 +513,7 @@ TEST_P(RosterJourney, TheExperienceItemsCaptionReadsOnItsShelfToItsLighterStroke
     player.wait(500ms);
     const auto caption = player.waitFor("itembox.caption").cast<Image>();
     const auto drawn = caption->texture()->bitmapData();
-    // The fill lies inside the outline, solid: the outline's own colour and its soft rim towards the shelf are no part
-    // of it, and where the fill meets the outline it only darkens.
+    // The letters' solid pixels: their soft rim towards the shelf is no part of them.
     std::vector<std::uint32_t> fill;
     for (int y = 0; y < drawn->height(); ++y) {
       for (int x = 0; x < drawn->width(); ++x) {
@@ -522,9 +521,6 @@ TEST_P(RosterJourney, TheExperienceItemsCaptionReadsOnItsShelfToItsLighterStroke
         if (pixel >> 24 == 0xFF) fill.push_back(pixel & 0xFFFFFF);
       }
     }
-    const std::uint32_t outline =
-        *std::ranges::min_element(fill, {}, [](std::uint32_t pixel) { return layout::contrast(pixel, 0); });
-    std::erase_if(fill, [&](std::uint32_t pixel) { return layout::contrast(pixel, outline) < 1.05; });
     ASSERT_FALSE(fill.empty());
     const auto lighter = fill.begin() + std::ptrdiff_t(fill.size() * 9 / 10);
     std::ranges::nth_element(fill, lighter, {}, [](std::uint32_t pixel) { return layout::contrast(pixel, 0); });

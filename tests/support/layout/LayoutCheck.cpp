@@ -1339,6 +1339,8 @@ struct Measured {
   std::vector<rt::Rect> hiddenBy{};
   /// Lettering drawn into a picture, read as digit pictures are.
   bool lettering = false;
+  /// The picture that draws that lettering.
+  rt::Ref<rt::Picture> picture{};
 };
 
 /// Whether the letters show well enough to be read and to be measured: not under the band of passing notes, not a
@@ -1908,6 +1910,63 @@ std::optional<std::uint32_t> groundBeside(const Frame& without, const Frame& wit
   return middleOf(ground);
 }
 
+/// The outline of letters drawn as a picture where it closes over the gaps between their strokes, as a broad outline
+/// does around small letters: the picture's solid pixels then fill nearly the whole box that the letters span, its
+/// thin ends aside, a plate of the outline's colour with the strokes inside it, which read against it. Its colour is
+/// the middle lightness, on the screen, of the plate's rim, the solid pixels within two of the box's edge. None where
+/// the ground shows between the letters.
+std::optional<std::uint32_t> closedOutlineIn(const Frame& seen, const rt::Picture& picture) {
+  // Of the box that the letters span, the share that is solid once their outline has closed over their gaps; a row
+  // or column at the box's edge that is less than half solid is a thin end of a stroke, no part of the span.
+  constexpr double kClosed = 0.9, kSpanned = 0.5;
+  constexpr std::uint32_t kSolid = 128;
+  constexpr int kRim = 2;
+  const rt::Ref<rt::Bitmap> bitmap = picture.bitmap();
+  const rt::Rect bounds = picture.globalBounds(), region = picture.region();
+  if (!bitmap || bounds.isEmpty() || region.isEmpty()) return std::nullopt;
+  const int left = std::max(0, int(region.x)), top = std::max(0, int(region.y));
+  const int right = std::min(bitmap->width(), int(region.right())),
+            bottom = std::min(bitmap->height(), int(region.bottom()));
+  if (right - left <= 2 * kRim || bottom - top <= 2 * kRim) return std::nullopt;
+  const auto solid = [&](int x, int y) { return (bitmap->getPixel32(x, y) >> 24) >= kSolid; };
+  const auto rowShare = [&](int y, int from, int to) {
+    int count = 0;
+    for (int x = from; x < to; ++x) count += solid(x, y);
+    return double(count) / std::max(1, to - from);
+  };
+  const auto columnShare = [&](int x, int from, int to) {
+    int count = 0;
+    for (int y = from; y < to; ++y) count += solid(x, y);
+    return double(count) / std::max(1, to - from);
+  };
+  int fromX = left, toX = right, fromY = top, toY = bottom;
+  // The span of the solid pixels first, then its thin ends trimmed.
+  while (fromY < toY && rowShare(fromY, left, right) == 0) ++fromY;
+  while (toY > fromY && rowShare(toY - 1, left, right) == 0) --toY;
+  while (fromX < toX && columnShare(fromX, fromY, toY) == 0) ++fromX;
+  while (toX > fromX && columnShare(toX - 1, fromY, toY) == 0) --toX;
+  while (fromY < toY && rowShare(fromY, fromX, toX) < kSpanned) ++fromY;
+  while (toY > fromY && rowShare(toY - 1, fromX, toX) < kSpanned) --toY;
+  while (fromX < toX && columnShare(fromX, fromY, toY) < kSpanned) ++fromX;
+  while (toX > fromX && columnShare(toX - 1, fromY, toY) < kSpanned) --toX;
+  if (toX - fromX <= 2 * kRim || toY - fromY <= 2 * kRim) return std::nullopt;
+  std::size_t solids = 0;
+  std::vector<std::uint32_t> rim;
+  const double toStageX = bounds.width / region.width, toStageY = bounds.height / region.height;
+  for (int y = fromY; y < toY; ++y) {
+    for (int x = fromX; x < toX; ++x) {
+      if (!solid(x, y)) continue;
+      ++solids;
+      if (std::min({x - fromX, y - fromY, toX - 1 - x, toY - 1 - y}) >= kRim) continue;
+      const int sx = int(std::floor((bounds.x + (x - region.x + 0.5) * toStageX) * seen.ratio));
+      const int sy = int(std::floor((bounds.y + (y - region.y + 0.5) * toStageY) * seen.ratio));
+      if (sx >= 0 && sy >= 0 && sx < seen.width && sy < seen.height) rim.push_back(seen.at(sx, sy));
+    }
+  }
+  if (double(solids) < kClosed * double((toX - fromX) * (toY - fromY))) return std::nullopt;
+  return middleOf(rim);
+}
+
 /// A picture of lettering, by its key and size.
 struct LetteringPicture {
   std::string key;
@@ -1990,8 +2049,12 @@ void addLettering(const Scene& scene, const std::vector<std::pair<int, rt::Rect>
     if (!caption) continue;
     if (!isReadablePicture(scene, covers, notes, seen) || isUnderPanel(seen, seen.box)) continue;
     const Window& window = scene.windows[size_t(seen.window)];
-    measured.push_back(
-        {.node = image, .ink = seen.box, .path = pathIn(window, image), .text = *caption, .lettering = true});
+    measured.push_back({.node = image,
+                        .ink = seen.box,
+                        .path = pathIn(window, image),
+                        .text = *caption,
+                        .lettering = true,
+                        .picture = seen.node.as<rt::Picture>()});
   }
 }
 
@@ -2760,6 +2823,13 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     if (ink && !digits && outline && contrast(*outline, *behind) < kLeastContrast) {
       const auto drawn = strokesIn(without, with, seen, text.ink, *ink, *behind);
       if (drawn && contrast(*drawn, *behind) < contrast(*ink, *behind)) ink = drawn;
+    }
+    // An outline that closes over the gaps between small letters is a plate that their strokes lie on: strokes that
+    // stand out from it less than an outline's least show no word there, however the plate reads on the ground.
+    if (ink && text.picture) {
+      if (const auto plate = closedOutlineIn(seen, *text.picture);
+          plate && contrast(*ink, *plate) < kLeastOutlinedContrast)
+        behind = plate;
     }
     if (!ink || contrast(*ink, *behind) >= kLeastContrast) continue;
     found.push_back({std::string(kLowContrast), text.path,

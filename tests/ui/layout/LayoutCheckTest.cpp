@@ -718,6 +718,15 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a dark caption of the skin's lettering on parchment",
        [](auto&, auto& win) { addCaption(win, 0x6B3D16, 0x3A1D0B); },
        {}},
+      // An outline so broad that it closes over the gaps between small letters is a plate under their strokes, which
+      // read on it, however dark it shows on the parchment.
+      {"a dark caption of the skin's lettering whose outline closes over its strokes, on parchment",
+       [](auto&, auto& win) {
+         addCaption(win, 0x4A2A0E, 0x3A1D0B);
+         win->getChildByName("caption").template cast<Image>()->texture()->bitmapData()->fillRect({18, 2, 4, 20},
+                                                                                                  0xFF3A1D0B);
+       },
+       {"low contrast at BaseWin(probe):caption"}},
       // Its outline frames a pale caption but does not carry it, as it does not carry a pale digit.
       {"a pale caption of the skin's lettering on parchment",
        [](auto&, auto& win) { addCaption(win, 0xFFD75E, 0x3A1D0B); },
