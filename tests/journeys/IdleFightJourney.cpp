@@ -575,12 +575,7 @@ TEST_P(IdleFightJourney, OnTheSmallScreenTheStageClearOfTheLastWaveIsShownWhole)
   });
   player.logIn(GetParam(), {800, 480});
   openChart();
-  player.click("transcriptFB");
-  player.waitForText("0/3");
-  player.click("auto");
-  player.waitForText("怪物波数");
-  player.click("enterView.startBtn");
-  player.waitForText("停止挂机");
+  startTheInstancesIdleFighting(player);
   player.waitFor("enterView.returnBtn", 200s);
   player.wait(1s);
   screenshot("idle-instance-done-800x480");

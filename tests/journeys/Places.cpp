@@ -189,6 +189,15 @@ void openIdleFighting(Driver& player) {
   player.waitFor("enterView.startBtn");
 }
 
+void startTheInstancesIdleFighting(Driver& player) {
+  player.click("transcriptFB");
+  player.waitForText("0/3");
+  player.click("auto");
+  player.waitForText("怪物波数");
+  player.click("enterView.startBtn");
+  player.waitForText("停止挂机");
+}
+
 rt::Ref<rt::Node> showInDailyColumn(Driver& player, std::string_view key) {
   if (!player.sees(key) && !player.sees("threeButtonView")) player.click("riChangLei");
   player.wait(1s);

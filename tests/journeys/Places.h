@@ -49,6 +49,9 @@ void openThePalmIslandsStages(Driver& player);
 /// From the town, or the chart that is open, through the palm island's stage list to the idle fighting of its ninth
 /// stage.
 void openIdleFighting(Driver& player);
+/// With the palm island's window open on the chart, through its instance's window to its idle
+/// fighting, until the first round runs.
+void startTheInstancesIdleFighting(Driver& player);
 /// Opens the daily buttons and brings the button into their window. The touch builds keep them in a column that
 /// scrolls, which is dragged until the button can be pressed; the button, once it can.
 rt::Ref<rt::Node> showInDailyColumn(Driver& player, std::string_view key);

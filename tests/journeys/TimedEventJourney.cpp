@@ -146,6 +146,17 @@ class TimedEventJourney : public BothBuildsJourney {
 
   /// The scene's transition into the event's map holds the input meanwhile.
   void waitForTheMap() { player.wait(4s); }
+  /// From the town, opens the island war's map by the events' board and stands the captain at the island's left end,
+  /// where the camera stops and lets him walk under the screen's left side.
+  rt::Ref<CurrentPlayer> captainAtTheIslandsLeftEnd() {
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    waitForTheMap();
+    const auto captain = SceneUtils::currentPlayer();
+    if (captain) captain->setPoint({70, 760});
+    player.wait(1s);
+    return captain;
+  }
 
   /// Into the siege's map from the second bar, once its first wave is named.
   void enterTheSiege() {
@@ -2225,13 +2236,8 @@ TEST_F(TimedEventScreens, TheIslandWarFitsTheSmallestAndTheLargestScreen) {
 TEST_P(TimedEventJourney, TheIslandsBossPlateLeavesTheCaptainsTitleAndNameClearAtTheIslandsLeftEnd) {
   constexpr auto& kScreens = RectangleUtil::kDesignSizes;
   atEachScreen(kScreens, Open::IslandWar, "event-island-left-end", [&](rt::Size, const std::string& at) {
-    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-    player.waitForText("岛屿争夺战");
-    waitForTheMap();
-    const auto captain = SceneUtils::currentPlayer();
+    const auto captain = captainAtTheIslandsLeftEnd();
     ASSERT_TRUE(captain) << at;
-    captain->setPoint({70, 760});
-    player.wait(1s);
     const rt::Rect figure = figureWithItsNames(captain);
     for (const char* piece : {"bossWin.bossBlood.headBg", "leftIcon"}) {
       ASSERT_TRUE(player.sees(piece)) << piece << " " << at;
@@ -2411,13 +2417,8 @@ TEST_P(TimedEventJourney, OnTheLowTouchScreensTheChatLeavesTheCaptainAndTheReviv
       heard->listen({FightNote::PLAYBACK_END});
     };
     enter();
-    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-    player.waitForText("岛屿争夺战");
-    waitForTheMap();
-    const auto captain = SceneUtils::currentPlayer();
+    const auto captain = captainAtTheIslandsLeftEnd();
     ASSERT_TRUE(captain) << at;
-    captain->setPoint({70, 760});
-    player.wait(1s);
     overTheChat(figureWithItsNames(captain), "the captain");
     ASSERT_TRUE(player.sees("minchat.maxchat")) << "the box's button " << at;
     for (const char* piece : {"bossWin.bossBlood.headBg", "bossWin.collTime.getOut", "leftIcon"}) {

@@ -509,12 +509,7 @@ TEST_P(WorldMapJourney, AnInstanceResumedAfterIdleFightingMeetsItsNextMonsterOnT
     });
     openChart(screen);
     sailTo(kPalmIsland);
-    player.click("transcriptFB");
-    player.waitForText("0/3");
-    player.click("auto");
-    player.waitForText("怪物波数");
-    player.click("enterView.startBtn");
-    player.waitForText("停止挂机");
+    startTheInstancesIdleFighting(player);
     // The first monster's fight is listed; the idle window's close stops an instance's run at once, without a
     // question, and the player comes back to the chart, where he opens the island's instance again.
     player.waitForText("第 1 波怪战斗", 200s);
