@@ -421,10 +421,11 @@ TEST_P(GuildBattleJourney, TheReportStandsOverTheBattlesOwnPanels) {
 }
 
 /// The report, centred on the screen, stands beside the fighters' list where the screen is wide enough for both: from
-/// 960 wide the list is narrower, so that no row's win mark or count and not its 战报 lie under the report's edge. At
-/// 800 wide the report, as high as the screen, covers its middle 500 pixels, and the list lies under it.
+/// 960 wide the list is narrower, so that no row's win mark or count and not its 战报 lie under the report's edge. The
+/// turn's title and its countdown and the event's box's countdown read whole above it or beside it. At 800 wide the
+/// report, as high as the screen, covers its middle 500 pixels, and the list lies under it.
 TEST_P(GuildBattleJourney, TheReportLeavesTheFightersListWholeBesideIt) {
-  const rt::Size screens[] = {{960, 540}, {960, 640}, {1024, 768}, {1136, 640}};
+  const rt::Size screens[] = {{960, 540}, {960, 640}, {1024, 768}, {1136, 640}, {1250, 650}};
   inTheWarOnEachScreen(screens, [&](rt::Size screen) {
     waitForTurn(1);
     player.waitFor("zhanbao.close_zhanbao");
@@ -436,6 +437,19 @@ TEST_P(GuildBattleJourney, TheReportLeavesTheFightersListWholeBesideIt) {
       ASSERT_TRUE(player.sees(key)) << key;
       const rt::Rect part = search::drawnBoxOf(player.find(key));
       EXPECT_LE(part.right(), report.x) << key << " under the report, which begins at " << report.x;
+    }
+    // The report's title ribbon and close, which stand above its frame, as well.
+    const rt::Rect whole = search::drawnBoxOf(player.find("zhanbao"));
+    for (const char* key : {"fightTitle.numberFight", "fightTitle.timeNumber", "fightTitle.twoPoint",
+                            "bossWin.collTime.mapName", "bossWin.collTime.definiteTime"}) {
+      ASSERT_TRUE(player.sees(key)) << key;
+      // Where the fields stand: a text draws no pixels of its own to find. Their ends, half way down, lie off it.
+      const rt::Rect part = player.find(key)->getBounds(rt::stage());
+      const double middle = part.y + part.height / 2;
+      for (const rt::Point end : {rt::Point{part.x + 2, middle}, rt::Point{part.right() - 2, middle}}) {
+        EXPECT_FALSE(whole.contains(end)) << key << " at " << part.x << ".." << part.right() << " under the report, "
+                                          << whole.x << ".." << whole.right() << " from " << whole.y;
+      }
     }
     screenshot(fmt::format("guildbattle-report-beside-the-list-{}x{}", screen.width, screen.height));
   });
